@@ -1,0 +1,3 @@
+#include "app/apptitle.h"
+
+const char* const kAppTitle = "Orvo 顔編集";
