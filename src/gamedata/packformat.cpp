@@ -40,3 +40,14 @@ BOOL CheckOffsets(const DWORD* table, int count, long long dataSize)
     }
     return previous <= dataSize;
 }
+
+BOOL LocateEntries(BYTE* header, long long headerLength, long long fileLength, PackIndex* index)
+{
+    PackIndex found;
+    const BYTE* data = FindOffsetTable(header, headerLength, &found.pTable, &found.nCount);
+    if (!data) return FALSE;
+    found.nDataPos = data - header;
+    if (!CheckOffsets(found.pTable, found.nCount, fileLength - found.nDataPos)) return FALSE;
+    *index = found;
+    return TRUE;
+}

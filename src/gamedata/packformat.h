@@ -29,6 +29,17 @@ BOOL HasPackMagic(const BYTE* header);
 // values); they keep their values when there is none. Every chunk read lies within length.
 BYTE* FindOffsetTable(BYTE* header, long long length, const DWORD** table, int* count);
 
+// A pack's entries as its header describes them.
+struct PackIndex {
+    const DWORD* pTable = nullptr;  // count offsets, relative to the data area
+    int nCount = 0;
+    long long nDataPos = 0;  // file position of the data area
+};
+
+// FindOffsetTable over a header of headerLength bytes, then CheckOffsets against a file of
+// fileLength bytes. False when the pack is unusable.
+BOOL LocateEntries(BYTE* header, long long headerLength, long long fileLength, PackIndex* index);
+
 // Whether count offsets describe entries that lie inside a data area of dataSize bytes: they never
 // decrease and the last one does not pass the end.
 BOOL CheckOffsets(const DWORD* table, int count, long long dataSize);
