@@ -74,6 +74,8 @@ TEST(FileFind, MissingOrUnreadableFolder)
     TempDir dir;
     CFileFind ff;
     EXPECT_FALSE(ff.FindFile((dir.folder() + "nothere/*.*").c_str()));
+    WriteFileBytes(dir.file("plain"), "x");
+    EXPECT_FALSE(ff.FindFile((dir.folder() + "plain/*.*").c_str()));
     std::filesystem::create_directory(dir.path() / "locked");
     std::filesystem::permissions(dir.path() / "locked", std::filesystem::perms::none);
     if (geteuid() != 0) {

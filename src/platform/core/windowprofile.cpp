@@ -1,0 +1,50 @@
+// The window placement values of the profile store.
+#include "platform/core/profile.h"
+
+namespace {
+
+CString EntryName(const CRuntimeClass* pClass, LPCTSTR suffix)
+{
+    return FormatString("%s %s", pClass->m_lpszClassName, suffix);
+}
+
+BOOL SavePair(CProfileStore& store, LPCTSTR section, const CRuntimeClass* pClass, LPCTSTR suffix,
+              LONG low, LONG high)
+{
+    if (!pClass)
+        return FALSE;
+    UINT packed = (static_cast<UINT>(high) << 16) | (static_cast<UINT>(low) & 0xFFFF);
+    return store.WriteProfileInt(section, EntryName(pClass, suffix), static_cast<int>(packed));
+}
+
+} // namespace
+
+BOOL SaveWindowPos(CProfileStore& store, LPCTSTR section, const CRuntimeClass* pClass, POINT pt)
+{
+    return SavePair(store, section, pClass, "Pos", pt.x, pt.y);
+}
+
+BOOL SaveWindowSize(CProfileStore& store, LPCTSTR section, const CRuntimeClass* pClass, SIZE size)
+{
+    return SavePair(store, section, pClass, "Size", size.cx, size.cy);
+}
+
+CPoint LoadWindowPos(const CProfileStore& store, LPCTSTR section, const CRuntimeClass* pClass)
+{
+    UINT packed = GetWindowProfileInt(store, section, pClass, "Pos", 0);
+    return CPoint(static_cast<std::int16_t>(LOWORD(packed)), static_cast<std::int16_t>(HIWORD(packed)));
+}
+
+CSize LoadWindowSize(const CProfileStore& store, LPCTSTR section, const CRuntimeClass* pClass)
+{
+    UINT packed = GetWindowProfileInt(store, section, pClass, "Size", 0);
+    return CSize(LOWORD(packed), HIWORD(packed));
+}
+
+UINT GetWindowProfileInt(const CProfileStore& store, LPCTSTR section, const CRuntimeClass* pClass,
+                         LPCTSTR suffix, int nDefault)
+{
+    if (!pClass)
+        return static_cast<UINT>(nDefault);
+    return store.GetProfileInt(section, EntryName(pClass, suffix), nDefault);
+}
