@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "platform/core/profile.h"
+#include "support/scopedenv.h"
 #include "support/tempdir.h"
 
 class CMainDlg : public CObject {
@@ -14,30 +14,17 @@ IMPLEMENT_DYNAMIC(CMainDlg, CObject)
 
 namespace {
 
-// Points XDG_CONFIG_HOME at a scratch folder for the test and puts it back afterwards.
+// Points XDG_CONFIG_HOME at a scratch folder for the test.
 struct ProfileFixture : ::testing::Test {
     TempDir dir;
-    std::string oldXdg;
-    bool hadXdg = false;
+    ScopedEnv xdg{"XDG_CONFIG_HOME", dir.path().c_str()};
     CProfileStore store;
     std::string iniPath = dir.folder() + "Ambr/Orvo.ini";
 
     ProfileFixture()
     {
-        if (const char* v = getenv("XDG_CONFIG_HOME")) {
-            hadXdg = true;
-            oldXdg = v;
-        }
-        setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
         store.SetRegistryKey("Ambr");
         store.SetProfileName("Orvo");
-    }
-    ~ProfileFixture() override
-    {
-        if (hadXdg)
-            setenv("XDG_CONFIG_HOME", oldXdg.c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
     }
 };
 
@@ -110,14 +97,11 @@ TEST_F(ProfileFixture, AnUnreadableFileIsLeftAlone)
 
 TEST_F(ProfileFixture, FallsBackToDotConfigWithoutAnAbsoluteXdgPath)
 {
-    setenv("XDG_CONFIG_HOME", "relative/path", 1);
-    const char* home = getenv("HOME");
-    std::string oldHome = home ? home : "";
-    setenv("HOME", dir.path().c_str(), 1);
+    ScopedEnv relative("XDG_CONFIG_HOME", "relative/path");
+    ScopedEnv home("HOME", dir.path().c_str());
     EXPECT_STREQ(store.GetProfilePath(), (dir.folder() + ".config/Ambr/Orvo.ini").c_str());
     EXPECT_TRUE(store.WriteProfileInt("Window", "A", 1));
     EXPECT_EQ(store.GetProfileInt("Window", "A", 0), 1u);
-    setenv("HOME", oldHome.c_str(), 1);
 }
 
 TEST_F(ProfileFixture, WindowPlacementPacking)
