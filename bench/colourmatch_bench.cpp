@@ -1,0 +1,31 @@
+// The face-colour mapping of 24-bit pictures against the literal grouping walk.
+#include <benchmark/benchmark.h>
+
+#include "facedata/colourmatch.h"
+#include "support/photopicture.h"
+#include "support/truecolourwalk.h"
+
+namespace {
+
+template <bool Literal>
+void MapPhoto(benchmark::State& state)
+{
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const std::vector<BYTE> src = MakePhotoPicture(w, h, 1);
+    const FacePaletteColours palette = MakeFaceLikePalette(1);
+    const int t = TrueColourTolerance(w, h);
+    std::vector<BYTE> dst(((static_cast<size_t>(w) + 3) & ~size_t{3}) * static_cast<size_t>(h));
+    for (auto _ : state) {
+        if (Literal) MapTrueColourPixelsByWalk(src.data(), w, h, palette, t, dst.data());
+        else MapTrueColourPixels(src.data(), w, h, palette, t, dst.data());
+        benchmark::DoNotOptimize(dst.data());
+    }
+    state.counters["tolerance"] = t;
+}
+
+}  // namespace
+
+BENCHMARK(MapPhoto<true>)->Name("ColourMap/literal_walk")->Args({200, 300})->Args({1600, 1200})
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(MapPhoto<false>)->Name("ColourMap/grouped")->Args({200, 300})->Args({1600, 1200})
+    ->Unit(benchmark::kMillisecond);

@@ -1,0 +1,33 @@
+// Nearest face-palette colour searches, answered from a short list of candidate entries per region
+// of colour space instead of all 256 entries.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/types.h"
+
+// The face palette's colours, entry i as a colour reference (red in the low byte).
+using FacePaletteColours = std::array<COLORREF, 256>;
+
+// The entry with the smallest squared RGB distance; the lowest index among equals.
+int NearestFaceColour(const FacePaletteColours& palette, int r, int g, int b);
+
+class CNearestColourFinder {
+public:
+    explicit CNearestColourFinder(const FacePaletteColours& palette);
+
+    // Same answer as NearestFaceColour.
+    int Find(int r, int g, int b);
+
+private:
+    static constexpr int kShift = 3;  // regions of 8 × 8 × 8 colour values
+    static constexpr int kRegions = 256 >> kShift;
+
+    const std::vector<BYTE>& Candidates(int region);
+
+    const FacePaletteColours& m_palette;
+    std::vector<std::vector<BYTE>> m_candidates;  // per region, filled on first use
+    std::vector<bool> m_bBuilt;
+};

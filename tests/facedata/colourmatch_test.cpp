@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "facedata/colourmatch.h"
+#include "support/photopicture.h"
+#include "support/truecolourwalk.h"
+
+TEST(ColourMatch, NearestTakesLowestIndexAmongEquals)
+{
+    FacePaletteColours palette{};
+    palette.fill(RGB(255, 255, 255));
+    palette[7] = RGB(16, 16, 16);
+    palette[9] = RGB(16, 16, 16);
+    palette[200] = RGB(40, 0, 0);
+    EXPECT_EQ(NearestFaceColour(palette, 0, 0, 0), 7);
+    EXPECT_EQ(NearestFaceColour(palette, 30, 1, 0), 200);
+    EXPECT_EQ(NearestFaceColour(palette, 255, 255, 255), 0);
+}
+
+TEST(ColourMatch, ToleranceGrowsPerEightyThousandPixels)
+{
+    const struct {
+        int w, h, t;
+    } cases[] = {{200, 300, 0}, {400, 200, 1}, {800, 600, 6}, {1600, 1200, 23}, {4000, 4000, 23}, {0, 0, 0}};
+    for (const auto& c : cases) EXPECT_EQ(TrueColourTolerance(c.w, c.h), c.t) << c.w << "x" << c.h;
+}
+
+// The grouping depends on walk order across rows; compare with the literal walk on odd sizes (row
+// padding) and on tolerances from exact colours to wide groups.
+TEST(ColourMatch, SameResultAsTheLiteralWalk)
+{
+    const struct {
+        int w, h, t;
+        unsigned seed;
+    } cases[] = {{37, 23, 0, 1}, {64, 80, 1, 2}, {51, 40, 3, 3}, {90, 61, 6, 4}, {33, 77, 23, 5}, {1, 1, 4, 6}};
+    for (const auto& c : cases) {
+        const std::vector<BYTE> src = MakePhotoPicture(c.w, c.h, c.seed);
+        const FacePaletteColours palette = MakeFaceLikePalette(c.seed);
+        const size_t size = ((static_cast<size_t>(c.w) + 3) & ~size_t{3}) * static_cast<size_t>(c.h);
+        std::vector<BYTE> expected(size, 0), actual(size, 0);
+        MapTrueColourPixelsByWalk(src.data(), c.w, c.h, palette, c.t, expected.data());
+        MapTrueColourPixels(src.data(), c.w, c.h, palette, c.t, actual.data());
+        EXPECT_EQ(actual, expected) << c.w << "x" << c.h << " t=" << c.t;
+    }
+}
+
+TEST(ColourMatch, SameResultOnRandomNoise)
+{
+    std::mt19937 rng(99);
+    std::uniform_int_distribution<int> byte(0, 255);
+    const int w = 45, h = 31;
+    std::vector<BYTE> src(((w * 3 + 3) & ~3) * h);
+    for (BYTE& b : src) b = static_cast<BYTE>(byte(rng) / 32 * 32 + byte(rng) % 9);  // clustered values
+    const FacePaletteColours palette = MakeFaceLikePalette(7);
+    for (int t : {0, 2, 5, 12, 23}) {
+        std::vector<BYTE> expected(((w + 3) & ~3) * h, 0), actual(expected.size(), 0);
+        MapTrueColourPixelsByWalk(src.data(), w, h, palette, t, expected.data());
+        MapTrueColourPixels(src.data(), w, h, palette, t, actual.data());
+        EXPECT_EQ(actual, expected) << "t=" << t;
+    }
+}
+
+TEST(ColourMatch, ReportsProgressPerRow)
+{
+    const std::vector<BYTE> src = MakePhotoPicture(10, 4, 1);
+    std::vector<BYTE> dst(12 * 4);
+    std::vector<long long> counts;
+    MapTrueColourPixels(src.data(), 10, 4, MakeFaceLikePalette(1), 0, dst.data(),
+                        [&](long long n) { counts.push_back(n); });
+    EXPECT_EQ(counts, (std::vector<long long>{10, 20, 30, 40}));
+}

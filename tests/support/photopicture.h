@@ -1,0 +1,14 @@
+// Deterministic photo-like 24-bit pictures and face-like palettes for mapping tests and benchmarks.
+#pragma once
+
+#include <vector>
+
+#include "facedata/colourmatch.h"
+
+// Bottom-up 24-bit rows (stride (3w + 3) & ~3): a textured portrait-like scene with per-pixel noise,
+// so neighbouring pixels are near but rarely equal, like a scanned photograph.
+std::vector<BYTE> MakePhotoPicture(int w, int h, unsigned seed);
+
+// 256 colours spread over skin, hair and background tones, with a few exact duplicates so that
+// ties between equal entries occur.
+FacePaletteColours MakeFaceLikePalette(unsigned seed);
