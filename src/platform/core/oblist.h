@@ -56,22 +56,13 @@ public:
     TYPE GetTail() const { return GetAt(GetTailPosition()); }
 
     // The element at pos; pos moves to the next (previous) element, null after the last (first).
-    TYPE& GetNext(POSITION& pos) { return Step(pos, &Node::pNext); }
-    TYPE GetNext(POSITION& pos) const { return const_cast<CPointerList*>(this)->GetNext(pos); }
-    TYPE& GetPrev(POSITION& pos) { return Step(pos, &Node::pPrev); }
-    TYPE GetPrev(POSITION& pos) const { return const_cast<CPointerList*>(this)->GetPrev(pos); }
+    TYPE& GetNext(POSITION& pos) { return Ref(Advance(pos, &Node::pNext)); }
+    TYPE GetNext(POSITION& pos) const { return Value(Advance(pos, &Node::pNext)); }
+    TYPE& GetPrev(POSITION& pos) { return Ref(Advance(pos, &Node::pPrev)); }
+    TYPE GetPrev(POSITION& pos) const { return Value(Advance(pos, &Node::pPrev)); }
 
-    TYPE& GetAt(POSITION pos)
-    {
-        Node* node = ToNode(pos);
-        m_null = nullptr;
-        return node ? node->value : m_null;
-    }
-    TYPE GetAt(POSITION pos) const
-    {
-        const Node* node = ToNode(pos);
-        return node ? node->value : nullptr;
-    }
+    TYPE& GetAt(POSITION pos) { return Ref(ToNode(pos)); }
+    TYPE GetAt(POSITION pos) const { return Value(ToNode(pos)); }
     void SetAt(POSITION pos, TYPE value)
     {
         if (Node* node = ToNode(pos))
@@ -121,12 +112,19 @@ private:
         RemoveAt(pos);
         return value;
     }
-    TYPE& Step(POSITION& pos, Node* Node::*link)
+    // The node at pos; pos moves along link.
+    static Node* Advance(POSITION& pos, Node* Node::*link)
     {
         Node* node = ToNode(pos);
         pos = node ? ToPosition(node->*link) : nullptr;
-        return GetAt(ToPosition(node));
+        return node;
     }
+    TYPE& Ref(Node* node)
+    {
+        m_null = nullptr;
+        return node ? node->value : m_null;
+    }
+    static TYPE Value(const Node* node) { return node ? node->value : nullptr; }
 
     Node* m_pHead = nullptr;
     Node* m_pTail = nullptr;
