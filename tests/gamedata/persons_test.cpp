@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <utility>
+
 #include "gamedata/gametables.h"
 #include "gamedata/scenario.h"
 #include "gamedata/scenariowriter.h"
@@ -179,6 +182,7 @@ TEST_F(PersonsTest, ColumnsValuesAndTexts)
         {30, 3, "3"},          {31, 5, "5"},          {55, 162, "162"},  {83, 1, "1"},
         {85, 1, "1"},          {109, 1, "1"},         {111, 0, "0"},     {148, 55, "55"},
         {153, 1, "1"},         {154, 0, "0"},         {155, 1, "1"},     {40, RECORD_NO_VALUE, ""},
+        {2, RECORD_NO_VALUE, "関羽"}, {3, RECORD_NO_VALUE, "雲長"}, {4, RECORD_NO_VALUE, "kanu"},
     };
     for (const Case& c : cases) {
         CString text;
@@ -188,23 +192,16 @@ TEST_F(PersonsTest, ColumnsValuesAndTexts)
         EXPECT_STREQ(text, c.text) << c.nColumn;
     }
     CString text;
-    EXPECT_EQ(person.GetText(2, text), 6);
-    EXPECT_STREQ(text, "関羽");
-    person.GetText(3, text);
-    EXPECT_STREQ(text, "雲長");
-    person.GetText(4, text);
-    EXPECT_STREQ(text, "kanu");
     GetPerson(8)->GetText(6, text);
     EXPECT_STREQ(text, "男");
     EXPECT_EQ(GetPerson(570)->GetValue(55), RECORD_NO_VALUE);  // persons 560 - 599 have no birth year
 
-    CString name = "kept";
-    EXPECT_EQ(person.GetColumnName(157, name), 9);
-    EXPECT_STREQ(name, "未設定");
-    person.GetColumnName(156, name);
-    EXPECT_STREQ(name, "計略");
-    person.GetColumnName(0, name);
-    EXPECT_STREQ(name, "番号");
+    const std::pair<int, const char*> names[] = {{0, "番号"}, {156, "計略"}, {157, "未設定"}, {-1, "未設定"}};
+    for (const auto& [nColumn, pszName] : names) {
+        CString name = "kept";
+        EXPECT_EQ(person.GetColumnName(nColumn, name), static_cast<int>(std::strlen(pszName)));
+        EXPECT_STREQ(name, pszName);
+    }
 }
 
 }  // namespace
