@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "platform/core/file.h"
 #include "support/forkedholder.h"
 #include "support/tempdir.h"
@@ -74,7 +76,9 @@ TEST_F(FileFixture, OpenModes)
         {"missing", CFile::modeWrite, false, nullptr},
         {"missing", CFile::modeWrite | CFile::modeCreate, true, ""},
         {"", CFile::modeRead, false, nullptr},  // the folder itself
+        {"fifo", CFile::modeRead, false, nullptr},  // refused at once, never waits for a writer
     };
+    ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0600), 0);
     for (const Case& c : cases) {
         WriteFileBytes(path, "keep");
         std::remove(missing.c_str());

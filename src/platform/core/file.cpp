@@ -25,10 +25,10 @@ int LockFor(UINT flags)
     return ((flags & 0x70) == CFile::shareExclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
 }
 
-bool IsDirectory(int fd)
+bool IsRegularFile(int fd)
 {
     struct stat st {};
-    return fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+    return fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // Repeats a read or write step until count bytes are moved, the step returns 0 or an error
@@ -60,13 +60,15 @@ BOOL CFile::Open(LPCTSTR path, UINT flags)
     Close();
     if (!path || !*path)
         return FALSE;
-    int oflags = AccessFlags(flags) | O_CLOEXEC;
+    // Non-blocking so that a FIFO cannot hang the open; it is refused below like every other
+    // file that is not a regular one. Regular files ignore the flag.
+    int oflags = AccessFlags(flags) | O_CLOEXEC | O_NONBLOCK;
     if (flags & modeCreate)
         oflags |= O_CREAT;
     int fd = ::open(path, oflags, 0666);
     if (fd < 0)
         return FALSE;
-    bool ok = !IsDirectory(fd) && flock(fd, LockFor(flags)) == 0;
+    bool ok = IsRegularFile(fd) && flock(fd, LockFor(flags)) == 0;
     // Truncate only after the share check, so a refused open never touches another holder's data.
     if (ok && (flags & modeCreate) && !(flags & modeNoTruncate))
         ok = ftruncate(fd, 0) == 0;

@@ -32,7 +32,7 @@ public:
     // shareExclusive is refused while anyone else has the file open, and while an exclusive
     // holder has it open every other open is refused. The other share modes share with each
     // other. modeCreate without modeNoTruncate empties the file, but only once the open has
-    // been granted. Directories are refused.
+    // been granted. Only regular files open (no folders, FIFOs or devices).
     BOOL Open(LPCTSTR path, UINT flags);
     void Close();
     BOOL IsOpen() const { return m_hFile >= 0; }
