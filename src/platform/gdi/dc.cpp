@@ -128,7 +128,7 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ h)
     case GdiKind::Brush: return Swap(m_state.hBrush, h);
     case GdiKind::Pen: return Swap(m_state.hPen, h);
     case GdiKind::Palette: return Swap(m_state.hPalette, h);
-    case GdiKind::Region: SelectClipRgn(static_cast<HRGN>(h)); return nullptr;
+    case GdiKind::Region: ::SelectClipRgn(this, static_cast<HRGN>(h)); return nullptr;
     }
     return nullptr;
 }
@@ -264,14 +264,14 @@ CBandedRegion CDC::CurrentClipOrDevice() const
     return CBandedRegion(rc);
 }
 
-int CDC::SelectClipRgn(HRGN hRgn)
+int SelectClipRgn(HDC hdc, HRGN hRgn)
 {
-    if (!m_hDC) return ERROR;
-    SetClip(hRgn ? std::optional<CBandedRegion>(hRgn->m_rgn) : std::nullopt);
-    return ClipResult();
+    if (!hdc || !hdc->m_hDC) return ERROR;
+    hdc->SetClip(hRgn ? std::optional<CBandedRegion>(hRgn->m_rgn) : std::nullopt);
+    return hdc->ClipResult();
 }
 
-int CDC::SelectClipRgn(CRgn* pRgn) { return SelectClipRgn(pRgn ? static_cast<HRGN>(*pRgn) : nullptr); }
+int CDC::SelectClipRgn(CRgn* pRgn) { return ::SelectClipRgn(this, pRgn ? static_cast<HRGN>(*pRgn) : nullptr); }
 
 int CDC::SelectClipRgn(CRgn* pRgn, int nMode)
 {

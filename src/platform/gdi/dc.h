@@ -77,7 +77,6 @@ public:
 
     // Clipping. Results are region types (ERROR, NULLREGION, SIMPLEREGION, COMPLEXREGION).
     int SelectClipRgn(CRgn* pRgn); // null removes the clip region
-    int SelectClipRgn(HRGN hRgn);
     int SelectClipRgn(CRgn* pRgn, int nMode);
     int IntersectClipRect(int l, int t, int r, int b);
     int IntersectClipRect(const RECT* pRect);
@@ -172,6 +171,7 @@ private:
     void SetClip(std::optional<CBandedRegion> rgn);
     CBandedRegion CurrentClipOrDevice() const;
     int CombineClipRect(int l, int t, int r, int b, int nMode);
+    friend int SelectClipRgn(HDC hdc, HRGN hRgn);
     int ClipResult() const;
     void DrawLine(CPoint a, CPoint b);
     void DrawShape(const CBandedRegion& rgnOuter, const CBandedRegion& rgnInner);
@@ -202,4 +202,6 @@ int StretchDIBits(HDC hdc, int xDest, int yDest, int cxDest, int cyDest, int xSr
                   const void* pBits, const BITMAPINFO* pbmi, UINT nUsage, DWORD dwRop);
 int SetDIBitsToDevice(HDC hdc, int xDest, int yDest, int cx, int cy, int xSrc, int ySrc, UINT nStartScan,
                       UINT nLines, const void* pBits, const BITMAPINFO* pbmi, UINT nUsage);
+// A copy of the region (null: none) becomes the clip region.
+int SelectClipRgn(HDC hdc, HRGN hRgn);
 BOOL BitBlt(HDC hdcDest, int x, int y, int cx, int cy, HDC hdcSrc, int xSrc, int ySrc, DWORD dwRop);

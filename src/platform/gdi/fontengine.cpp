@@ -4,7 +4,6 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
-#include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
 #include <cstdlib>
@@ -54,8 +53,7 @@ int PixelSizeFor(const LOGFONT& lf, FT_Face pFace)
     if (lf.lfHeight < 0) return std::min(-lf.lfHeight, 1000);
     if (lf.lfHeight == 0) return kDefaultPixelSize;
     // A positive height is the whole cell: ascent plus descent.
-    const TT_OS2* pOs2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(pFace, FT_SFNT_OS2));
-    const int nCell = pOs2 ? pOs2->usWinAscent + pOs2->usWinDescent : pFace->ascender - pFace->descender;
+    const int nCell = pFace->ascender - pFace->descender;
     if (nCell <= 0) return std::min(lf.lfHeight, 1000);
     return std::clamp(static_cast<int>(std::lround(1.0 * lf.lfHeight * pFace->units_per_EM / nCell)), 1, 1000);
 }
@@ -207,13 +205,11 @@ CFontInstance::CFontInstance(FT_Face pFace, int nPixelSize, bool bEmbolden)
     : m_pFace(pFace), m_nPixelSize(nPixelSize), m_bEmbolden(bEmbolden)
 {
     FT_Set_Pixel_Sizes(pFace, 0, static_cast<FT_UInt>(nPixelSize));
-    // Ascent and descent as the platform takes them: the OS/2 table's Windows metrics.
-    const TT_OS2* pOs2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(pFace, FT_SFNT_OS2));
+    // The cell from the horizontal header: for the IPA faces exactly one em (16 pixels at 16), the cell
+    // of the Windows faces they stand in for. The OS/2 Windows metrics would make it two pixels taller.
     const double dScale = 1.0 * nPixelSize / pFace->units_per_EM;
-    const int nAscentUnits = pOs2 ? pOs2->usWinAscent : pFace->ascender;
-    const int nDescentUnits = pOs2 ? pOs2->usWinDescent : -pFace->descender;
-    m_nAscent = static_cast<int>(std::lround(nAscentUnits * dScale));
-    m_nDescent = static_cast<int>(std::lround(nDescentUnits * dScale));
+    m_nAscent = static_cast<int>(std::lround(pFace->ascender * dScale));
+    m_nDescent = static_cast<int>(std::lround(-pFace->descender * dScale));
 }
 
 CFontInstance::~CFontInstance()
