@@ -262,8 +262,7 @@ const SGlyph& CFontInstance::GetGlyph(char32_t ch, bool bMono)
 {
     if (m_nPrivateGeneration != PrivateFont().nGeneration) {
         m_nPrivateGeneration = PrivateFont().nGeneration;
-        m_glyphs[0].clear();
-        m_glyphs[1].clear();
+        ClearGlyphCache();
     }
     auto& cache = m_glyphs[bMono ? 1 : 0];
     auto it = cache.find(ch);
@@ -298,6 +297,12 @@ SGlyph CFontInstance::Render(char32_t ch, bool bMono)
                 bm.pixel_mode == FT_PIXEL_MODE_MONO ? (((pRow[x >> 3] >> (7 - (x & 7))) & 1) ? 255 : 0) : pRow[x];
     }
     return glyph;
+}
+
+void CFontInstance::ClearGlyphCache()
+{
+    m_glyphs[0].clear();
+    m_glyphs[1].clear();
 }
 
 int CFontInstance::MeasureWidth(const std::u32string& text)

@@ -54,6 +54,8 @@ public:
     const SGlyph& GetGlyph(char32_t ch, bool bMono);
     int GetAdvance(char32_t ch) { return GetGlyph(ch, true).nAdvance; }
     int MeasureWidth(const std::u32string& text);
+    // Forgets every rendered glyph (they are rendered again on their next use).
+    void ClearGlyphCache();
 
 private:
     CFontInstance(FT_FaceRec_* pFace, int nPixelSize, bool bEmbolden);
