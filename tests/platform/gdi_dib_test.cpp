@@ -210,6 +210,7 @@ TEST(Palette, LogicalPaletteKeepsEntriesAndFlags)
         PALETTEENTRY aEntries[3];
     } lp{0x300, 3, {{1, 2, 3, 0}, {4, 5, 6, PC_NOCOLLAPSE}, {7, 8, 9, 0}}};
     CPalette pal;
+    EXPECT_TRUE(pal.IsKindOf(RUNTIME_CLASS(CGdiObject)));
     ASSERT_TRUE(pal.CreatePalette(reinterpret_cast<LOGPALETTE*>(&lp)));
     EXPECT_EQ(pal.GetEntryCount(), 3);
     PALETTEENTRY aOut[4] = {};

@@ -35,6 +35,7 @@ HBRUSH CreateSolidBrush(COLORREF cr);
 HPEN CreatePen(int nStyle, int nWidth, COLORREF cr);
 
 class CBrush : public CGdiObject {
+    DECLARE_DYNAMIC(CBrush)
 public:
     CBrush() = default;
     explicit CBrush(COLORREF cr) { CreateSolidBrush(cr); }
@@ -43,6 +44,7 @@ public:
 };
 
 class CPen : public CGdiObject {
+    DECLARE_DYNAMIC(CPen)
 public:
     CPen() = default;
     CPen(int nStyle, int nWidth, COLORREF cr) { CreatePen(nStyle, nWidth, cr); }

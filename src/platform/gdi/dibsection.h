@@ -45,6 +45,7 @@ UINT GetDIBColorTable(HDC hdc, UINT nStart, UINT nCount, RGBQUAD* pOut);
 UINT SetDIBColorTable(HDC hdc, UINT nStart, UINT nCount, const RGBQUAD* pIn);
 
 class CBitmap : public CGdiObject {
+    DECLARE_DYNAMIC(CBitmap)
 public:
     operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
 };

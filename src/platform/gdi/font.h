@@ -30,6 +30,7 @@ HFONT CreateDefaultFont();
 BOOL SetPrivateCharFont(const char* pszPath);
 
 class CFont : public CGdiObject {
+    DECLARE_DYNAMIC(CFont)
 public:
     BOOL CreateFontIndirect(const LOGFONT* pLogFont) { return Attach(::CreateFontIndirect(pLogFont)); }
     int GetLogFont(LOGFONT* pLogFont) const;

@@ -4,6 +4,7 @@
 #include "platform/gdi/dibsection.h"
 #include "platform/gdi/font.h"
 #include "platform/gdi/palette.h"
+#include "platform/gdi/rgn.h"
 
 BOOL DeleteObject(HGDIOBJ hObject)
 {
@@ -45,6 +46,14 @@ HGDIOBJ GetStockObject(int nIndex)
     }
     return s_aStock[nIndex];
 }
+
+IMPLEMENT_DYNAMIC(CGdiObject, CObject)
+IMPLEMENT_DYNAMIC(CPalette, CGdiObject)
+IMPLEMENT_DYNAMIC(CRgn, CGdiObject)
+IMPLEMENT_DYNAMIC(CFont, CGdiObject)
+IMPLEMENT_DYNAMIC(CBrush, CGdiObject)
+IMPLEMENT_DYNAMIC(CPen, CGdiObject)
+IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
 
 CGdiObject::~CGdiObject() { DeleteObject(); }
 

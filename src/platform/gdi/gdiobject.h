@@ -2,6 +2,7 @@
 // class library (CPalette, CRgn, CFont, CBrush, CPen, CBitmap).
 #pragma once
 
+#include "platform/core/object.h"
 #include "platform/gdi/gditypes.h"
 
 enum class GdiKind { Bitmap, Palette, Region, Font, Brush, Pen };
@@ -34,7 +35,8 @@ BOOL DeleteObject(HGDIOBJ hObject);
 HGDIOBJ GetStockObject(int nIndex);
 
 // Owns at most one handle; deletes it on destruction unless detached.
-class CGdiObject {
+class CGdiObject : public CObject {
+    DECLARE_DYNAMIC(CGdiObject)
 public:
     CGdiObject() = default;
     virtual ~CGdiObject();

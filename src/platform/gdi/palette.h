@@ -27,6 +27,7 @@ UINT GetNearestPaletteIndex(HPALETTE hPal, COLORREF cr);
 HPALETTE CreateDefaultPalette();
 
 class CPalette : public CGdiObject {
+    DECLARE_DYNAMIC(CPalette)
 public:
     BOOL CreatePalette(const LOGPALETTE* pLogPal) { return Attach(::CreatePalette(pLogPal)); }
     int GetEntryCount() const;

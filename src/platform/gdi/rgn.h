@@ -30,6 +30,7 @@ BOOL SetRectRgn(HRGN hRgn, int l, int t, int r, int b);
 DWORD GetRegionData(HRGN hRgn, DWORD nBytes, RGNDATA* pData);
 
 class CRgn : public CGdiObject {
+    DECLARE_DYNAMIC(CRgn)
 public:
     operator HRGN() const { return static_cast<HRGN>(m_hObject); }
 
