@@ -22,6 +22,8 @@ TEST(DibSection, CreationGivesZeroedRowsOfTheHeaderLayout)
     bad.bih.biCompression = 1;
     EXPECT_EQ(CreateDIBSection(nullptr, bad.get(), DIB_RGB_COLORS, &pBits, nullptr, 0), nullptr);
     EXPECT_EQ(pBits, nullptr);
+    bad = MakeInfo(32768, 32768, 32); // 4 GiB of rows
+    EXPECT_EQ(CreateDIBSection(nullptr, bad.get(), DIB_RGB_COLORS, &pBits, nullptr, 0), nullptr);
     bad = MakeInfo(4, 4, 7);
     EXPECT_EQ(CreateDIBSection(nullptr, bad.get(), DIB_RGB_COLORS, &pBits, nullptr, 0), nullptr);
     EXPECT_EQ(CreateDIBSection(nullptr, nullptr, DIB_RGB_COLORS, &pBits, nullptr, 0), nullptr);
@@ -244,6 +246,41 @@ TEST(Palette, SelectingAndRealisingChangeNothing)
     EXPECT_EQ(canvas.dc().GetPixel(0, 0), RGB(255, 0, 0));
     canvas.dc().SelectPalette(pOld, TRUE);
     EXPECT_EQ(canvas.dc().GetSelectedPalette(), static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)));
+}
+
+} // namespace
+
+namespace {
+
+// The window layer points a DC at a part of a back store: an origin and a visible region.
+TEST(WindowTarget, OriginAndVisibleRegionLimitDrawing)
+{
+    MemoryCanvas store(20, 20, 32);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateInfoDC());
+    EXPECT_EQ(dc.GetDeviceCaps(BITSPIXEL), 32);
+    EXPECT_EQ(dc.SetPixel(0, 0, RGB(1, 2, 3)), CLR_INVALID); // no target yet: draws nothing
+    const CBandedRegion visible(CRect(5, 5, 15, 15));
+    dc.SetTarget(store.section()->GetSurface(), CPoint(5, 5), &visible);
+    dc.FillSolidRect(-100, -100, 300, 300, RGB(255, 0, 0));
+    EXPECT_EQ(store.dc().GetPixel(5, 5), RGB(255, 0, 0));
+    EXPECT_EQ(store.dc().GetPixel(14, 14), RGB(255, 0, 0));
+    EXPECT_EQ(store.dc().GetPixel(4, 5), RGB(0, 0, 0));
+    EXPECT_EQ(store.dc().GetPixel(15, 14), RGB(0, 0, 0));
+    EXPECT_EQ(dc.GetPixel(0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(dc.GetPixel(10, 10), CLR_INVALID);
+    CRect rcBox;
+    EXPECT_EQ(dc.GetClipBox(&rcBox), SIMPLEREGION);
+    EXPECT_EQ(rcBox, CRect(0, 0, 10, 10));
+
+    // Clip regions are in the DC's own coordinates; the viewport origin moves logical coordinates.
+    dc.IntersectClipRect(2, 2, 4, 4);
+    dc.SetViewportOrg(1, 0);
+    dc.FillSolidRect(0, 0, 10, 10, RGB(0, 255, 0));
+    EXPECT_EQ(store.dc().GetPixel(7, 7), RGB(0, 255, 0));
+    EXPECT_EQ(store.dc().GetPixel(6, 7), RGB(255, 0, 0));
+    EXPECT_EQ(dc.GetClipBox(&rcBox), SIMPLEREGION);
+    EXPECT_EQ(rcBox, CRect(1, 2, 3, 4));
 }
 
 } // namespace

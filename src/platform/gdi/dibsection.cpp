@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <new>
 
 #include "platform/gdi/dc.h"
 
@@ -10,7 +11,7 @@ CGdiBitmap::CGdiBitmap(const BITMAPINFOHEADER& bih, const RGBQUAD* pColors)
 {
     const int nHeight = std::abs(bih.biHeight);
     m_header.biSize = sizeof(BITMAPINFOHEADER);
-    m_header.biSizeImage = static_cast<DWORD>(DibStride(bih.biWidth, bih.biBitCount) * nHeight);
+    m_header.biSizeImage = static_cast<DWORD>(static_cast<long long>(DibStride(bih.biWidth, bih.biBitCount)) * nHeight);
     m_aColors.assign(pColors, pColors + DibColorCount(bih));
     m_aBits.assign(m_header.biSizeImage, 0);
 }
@@ -19,7 +20,12 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* pbmi, UINT, void** ppvBits, HAND
 {
     if (ppvBits) *ppvBits = nullptr;
     if (pbmi == nullptr || !IsSupportedDib(pbmi->bmiHeader)) return nullptr;
-    auto* pSection = new CGdiBitmap(pbmi->bmiHeader, pbmi->bmiColors);
+    CGdiBitmap* pSection = nullptr;
+    try {
+        pSection = new CGdiBitmap(pbmi->bmiHeader, pbmi->bmiColors);
+    } catch (const std::bad_alloc&) {
+        return nullptr; // out of memory is a failed creation, as on the platform
+    }
     if (ppvBits) *ppvBits = pSection->GetBits();
     return pSection;
 }

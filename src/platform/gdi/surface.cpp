@@ -48,8 +48,10 @@ bool IsSupportedDib(const BITMAPINFOHEADER& bih)
     const int nBits = bih.biBitCount;
     const bool bDepth = nBits == 1 || nBits == 4 || nBits == 8 || nBits == 16 || nBits == 24 || nBits == 32;
     const long long nHeight = std::llabs(static_cast<long long>(bih.biHeight));
-    return bDepth && bih.biCompression == BI_RGB && bih.biWidth > 0 && nHeight > 0 && bih.biWidth <= 32768 &&
-           nHeight <= 32768;
+    if (!bDepth || bih.biCompression != BI_RGB || bih.biWidth <= 0 || nHeight <= 0 || bih.biWidth > 32768 ||
+        nHeight > 32768)
+        return false;
+    return static_cast<long long>(DibStride(bih.biWidth, nBits)) * nHeight <= kMaxDibBytes;
 }
 
 CSurface::CSurface(const BITMAPINFOHEADER& bih, const RGBQUAD* pColors, const void* pBits)

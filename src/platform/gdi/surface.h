@@ -11,7 +11,11 @@ constexpr int DibStride(int nWidth, int nBitCount) { return ((nWidth * nBitCount
 // Colour-table entries of a header: biClrUsed when set and smaller than 2^bits, none above 8 bits.
 int DibColorCount(const BITMAPINFOHEADER& bih);
 
-// Whether a header describes a layout this layer can draw (BI_RGB, 1/4/8/16/24/32 bits, sane size).
+// Largest pixel buffer this layer makes or reads: 1 GiB.
+constexpr long long kMaxDibBytes = 1LL << 30;
+
+// Whether a header describes a layout this layer can draw (BI_RGB, 1/4/8/16/24/32 bits, at most
+// 32768 pixels a side and kMaxDibBytes of rows).
 bool IsSupportedDib(const BITMAPINFOHEADER& bih);
 
 // Pixel access in picture coordinates (line 0 is the top line whatever the memory order). A surface
