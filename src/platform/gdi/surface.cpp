@@ -202,3 +202,16 @@ void CopyPixels(const CSurface& dst, int dx, int dy, const CSurface& src, int sx
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i) dst.SetNative(dx + i, dy + j, convert(src.GetNative(sx + i, sy + j)));
 }
+
+BITMAPINFOHEADER TopDownHeader32(int cx, int cy)
+{
+    BITMAPINFOHEADER bih{};
+    bih.biSize = sizeof bih;
+    bih.biWidth = cx;
+    bih.biHeight = -cy;
+    bih.biPlanes = 1;
+    bih.biBitCount = 32;
+    return bih;
+}
+
+CSurface Surface32(DWORD* pPixels, int cx, int cy) { return CSurface(TopDownHeader32(cx, cy), nullptr, pPixels); }

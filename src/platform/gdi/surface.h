@@ -58,6 +58,10 @@ private:
     int m_nColors = 0;
 };
 
+// The header of cx x cy 32-bit pixels (0x00RRGGBB), top row first, and a surface over such pixels.
+BITMAPINFOHEADER TopDownHeader32(int cx, int cy);
+CSurface Surface32(DWORD* pPixels, int cx, int cy);
+
 // Index of the colour-table entry nearest to cr by squared RGB distance; the lowest index on ties.
 int NearestColorIndex(const RGBQUAD* pColors, int nColors, COLORREF cr);
 

@@ -6,6 +6,7 @@ namespace {
 
 int s_cxScreen = 1280;
 int s_cyScreen = 800;
+RECT s_rcWork = {0, 0, 1280, 760};
 
 } // namespace
 
@@ -15,15 +16,19 @@ void SetScreenSize(int cx, int cy)
     s_cyScreen = cy;
 }
 
+void SetWorkArea(const RECT& rcWork) { s_rcWork = rcWork; }
+
 int GetSystemMetrics(int nIndex)
 {
     switch (nIndex) {
     case SM_CXSCREEN:
-    case SM_CXFULLSCREEN:
-    case SM_CXMAXIMIZED: return s_cxScreen;
+    case SM_CXMAXTRACK: return s_cxScreen;
     case SM_CYSCREEN:
+    case SM_CYMAXTRACK: return s_cyScreen;
+    case SM_CXFULLSCREEN:
+    case SM_CXMAXIMIZED: return s_rcWork.right - s_rcWork.left;
     case SM_CYFULLSCREEN:
-    case SM_CYMAXIMIZED: return s_cyScreen;
+    case SM_CYMAXIMIZED: return s_rcWork.bottom - s_rcWork.top;
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
     case SM_CYVSCROLL:
@@ -58,6 +63,10 @@ LOGFONT GetMessageBoxFont()
 
 BOOL SystemParametersInfo(UINT nAction, UINT, void* pvParam, UINT)
 {
+    if (nAction == SPI_GETWORKAREA && pvParam) {
+        *static_cast<RECT*>(pvParam) = s_rcWork;
+        return TRUE;
+    }
     auto* p = static_cast<NONCLIENTMETRICS*>(pvParam);
     if (nAction != SPI_GETNONCLIENTMETRICS || !p || p->cbSize != sizeof(NONCLIENTMETRICS)) return FALSE;
     const LOGFONT lf = GetMessageBoxFont();

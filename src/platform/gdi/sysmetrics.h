@@ -31,6 +31,8 @@ constexpr int SM_CXSIZE = 30;
 constexpr int SM_CYSIZE = 31;
 constexpr int SM_CXFRAME = 32;
 constexpr int SM_CYFRAME = 33;
+constexpr int SM_CXMINTRACK = 34;
+constexpr int SM_CYMINTRACK = 35;
 constexpr int SM_CXDOUBLECLK = 36;
 constexpr int SM_CYDOUBLECLK = 37;
 constexpr int SM_CXFIXEDFRAME = SM_CXDLGFRAME;
@@ -39,6 +41,8 @@ constexpr int SM_CXEDGE = 45;
 constexpr int SM_CYEDGE = 46;
 constexpr int SM_CXSMICON = 49;
 constexpr int SM_CYSMICON = 50;
+constexpr int SM_CXMAXTRACK = 59;
+constexpr int SM_CYMAXTRACK = 60;
 constexpr int SM_CXMAXIMIZED = 61;
 constexpr int SM_CYMAXIMIZED = 62;
 constexpr int SM_CXSIZEFRAME = SM_CXFRAME;
@@ -46,8 +50,10 @@ constexpr int SM_CYSIZEFRAME = SM_CYFRAME;
 
 // The metric's value; 0 for unknown indices.
 int GetSystemMetrics(int nIndex);
-// The backend reports the screen size (default 1280 x 800).
+// The backend reports the screen size (default 1280 x 800) and the work area (default the screen
+// less a 40-pixel strip at the bottom).
 void SetScreenSize(int cx, int cy);
+void SetWorkArea(const RECT& rcWork);
 
 struct NONCLIENTMETRICS {
     UINT cbSize;
@@ -68,8 +74,10 @@ struct NONCLIENTMETRICS {
 };
 
 constexpr UINT SPI_GETNONCLIENTMETRICS = 0x0029;
+constexpr UINT SPI_GETWORKAREA = 0x0030;
 
 // The message-box font: "MS UI Gothic" at a 12-pixel character height (drawn with IPAGothic).
 LOGFONT GetMessageBoxFont();
-// SPI_GETNONCLIENTMETRICS fills a NONCLIENTMETRICS whose cbSize is set; other requests fail.
+// SPI_GETNONCLIENTMETRICS fills a NONCLIENTMETRICS whose cbSize is set; SPI_GETWORKAREA a RECT;
+// other requests fail.
 BOOL SystemParametersInfo(UINT nAction, UINT nParam, void* pvParam, UINT nWinIni);
