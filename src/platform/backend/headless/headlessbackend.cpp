@@ -1,0 +1,214 @@
+#include "platform/backend/headless/headlessbackend.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/gdi/dc.h"
+#include "platform/gdi/pngwriter.h"
+#include "platform/gdi/sysmetrics.h"
+
+namespace {
+
+constexpr DWORD kDesktopColour = 0x2F5F7F;
+constexpr DWORD kTitleColour = 0x3C4A78;
+constexpr DWORD kTitleFlashColour = 0xC08020;
+constexpr DWORD kFrameColour = 0x202020;
+
+void FillDesktopRect(std::vector<DWORD>& desk, const CRect& rcScreen, CRect rc, DWORD cr)
+{
+    rc &= rcScreen;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        std::fill_n(desk.begin() + static_cast<size_t>(y) * rcScreen.Width() + rc.left, rc.Width(), cr);
+}
+
+} // namespace
+
+CHeadlessBackend::CHeadlessBackend(int cxScreen, int cyScreen) : m_rcScreen(0, 0, cxScreen, cyScreen) {}
+
+CRect CHeadlessBackend::GetWorkArea() const
+{
+    CRect rc = m_rcScreen;
+    rc.bottom -= kTaskbarHeight;
+    return rc;
+}
+
+CHeadlessBackend::NativeWindow* CHeadlessBackend::Lookup(NativeWindowId id)
+{
+    auto it = m_windows.find(id);
+    return it == m_windows.end() ? nullptr : &it->second;
+}
+
+const CHeadlessBackend::NativeWindow* CHeadlessBackend::FindWindow(NativeWindowId id) const
+{
+    auto it = m_windows.find(id);
+    return it == m_windows.end() ? nullptr : &it->second;
+}
+
+NativeWindowId CHeadlessBackend::CreateNativeWindow(const CRect& rcScreen, const std::string& strTitle,
+                                                    bool bCaption)
+{
+    NativeWindowId id = m_nNextId++;
+    NativeWindow& w = m_windows[id];
+    w.strTitle = strTitle;
+    w.bCaption = bCaption;
+    m_zOrder.push_back(id);
+    SetNativeWindowRect(id, rcScreen);
+    return id;
+}
+
+void CHeadlessBackend::DestroyNativeWindow(NativeWindowId id)
+{
+    m_windows.erase(id);
+    std::erase(m_zOrder, id);
+}
+
+// A resized surface keeps the pixels it still covers, like a window whose contents stay put.
+void CHeadlessBackend::SetNativeWindowRect(NativeWindowId id, const CRect& rcScreen)
+{
+    NativeWindow* w = Lookup(id);
+    if (!w) return;
+    const int cx = std::max(0, rcScreen.Width()), cy = std::max(0, rcScreen.Height());
+    if (cx != w->rc.Width() || cy != w->rc.Height() || w->pixels.empty()) {
+        std::vector<DWORD> pixels(static_cast<size_t>(cx) * cy, 0xFFFFFF);
+        const int cxKeep = std::min(cx, w->rc.Width()), cyKeep = std::min(cy, w->rc.Height());
+        for (int y = 0; y < cyKeep; ++y)
+            std::copy_n(w->pixels.begin() + static_cast<size_t>(y) * w->rc.Width(), cxKeep,
+                        pixels.begin() + static_cast<size_t>(y) * cx);
+        w->pixels = std::move(pixels);
+    }
+    w->rc = CRect(rcScreen.TopLeft(), CSize(cx, cy));
+}
+
+void CHeadlessBackend::ShowNativeWindow(NativeWindowId id, bool bShow)
+{
+    if (NativeWindow* w = Lookup(id)) w->bVisible = bShow;
+}
+
+void CHeadlessBackend::MinimizeNativeWindow(NativeWindowId id)
+{
+    if (NativeWindow* w = Lookup(id)) w->bMinimized = true;
+}
+
+void CHeadlessBackend::RestoreNativeWindow(NativeWindowId id)
+{
+    if (NativeWindow* w = Lookup(id)) w->bMinimized = false;
+}
+
+void CHeadlessBackend::RaiseNativeWindow(NativeWindowId id)
+{
+    if (!Lookup(id)) return;
+    std::erase(m_zOrder, id);
+    m_zOrder.push_back(id);
+}
+
+void CHeadlessBackend::SetNativeWindowTitle(NativeWindowId id, const std::string& strTitle)
+{
+    if (NativeWindow* w = Lookup(id)) w->strTitle = strTitle;
+}
+
+void CHeadlessBackend::FlashNativeWindow(NativeWindowId id)
+{
+    if (NativeWindow* w = Lookup(id)) ++w->nFlashes;
+}
+
+void CHeadlessBackend::Present(NativeWindowId id, const CRect& rc, const DWORD* pPixels, int nPitch)
+{
+    NativeWindow* w = Lookup(id);
+    if (!w) return;
+    CRect rcCopy = rc & CRect(0, 0, w->rc.Width(), w->rc.Height());
+    for (int y = rcCopy.top; y < rcCopy.bottom; ++y)
+        std::copy_n(pPixels + static_cast<size_t>(y) * nPitch + rcCopy.left, rcCopy.Width(),
+                    w->pixels.begin() + static_cast<size_t>(y) * w->rc.Width() + rcCopy.left);
+    w->nPresentedPixels += static_cast<long long>(rcCopy.Width()) * rcCopy.Height();
+}
+
+bool CHeadlessBackend::WaitEvent(BackendEvent& ev, int nTimeoutMs)
+{
+    if (m_events.empty() && nTimeoutMs < 0) {
+        if (m_fnStarved) m_fnStarved();
+        if (m_events.empty()) {
+            std::fputs("headless backend: the program waits for input that no test supplies\n", stderr);
+            std::abort();
+        }
+    }
+    if (m_events.empty()) {
+        m_dwTicks += static_cast<DWORD>(nTimeoutMs);
+        return false;
+    }
+    ev = m_events.front();
+    m_events.pop_front();
+    return true;
+}
+
+DWORD CHeadlessBackend::GetPixel(NativeWindowId id, int x, int y) const
+{
+    const NativeWindow* w = FindWindow(id);
+    if (!w || !CRect(0, 0, w->rc.Width(), w->rc.Height()).PtInRect(CPoint(x, y))) return 0xFFFFFFFF;
+    return w->pixels[static_cast<size_t>(y) * w->rc.Width() + x];
+}
+
+void CHeadlessBackend::DrawWindowOnDesktop(const NativeWindow& w, std::vector<DWORD>& desk) const
+{
+    if (w.bCaption) {
+        CRect rcTitle(w.rc.left - 1, w.rc.top - kTitleBarHeight - 1, w.rc.right + 1, w.rc.top);
+        FillDesktopRect(desk, m_rcScreen, rcTitle, kFrameColour);
+        rcTitle.DeflateRect(1, 1);
+        FillDesktopRect(desk, m_rcScreen, rcTitle, w.nFlashes % 2 ? kTitleFlashColour : kTitleColour);
+    }
+    const CRect rcVisible = w.rc & m_rcScreen;
+    for (int y = rcVisible.top; y < rcVisible.bottom; ++y)
+        std::copy_n(w.pixels.begin() + static_cast<size_t>(y - w.rc.top) * w.rc.Width() +
+                        (rcVisible.left - w.rc.left),
+                    rcVisible.Width(),
+                    desk.begin() + static_cast<size_t>(y) * m_rcScreen.Width() + rcVisible.left);
+}
+
+std::vector<DWORD> CHeadlessBackend::RenderDesktop() const
+{
+    std::vector<DWORD> desk(static_cast<size_t>(m_rcScreen.Width()) * m_rcScreen.Height(), kDesktopColour);
+    FillDesktopRect(desk, m_rcScreen, CRect(0, GetWorkArea().bottom, m_rcScreen.right, m_rcScreen.bottom),
+                    0x303030);
+    for (NativeWindowId id : m_zOrder) {
+        const NativeWindow& w = m_windows.at(id);
+        if (w.bVisible && !w.bMinimized) DrawWindowOnDesktop(w, desk);
+    }
+    return desk;
+}
+
+// Title texts in the message-box font, white on the title bars that are not covered by a window above.
+void CHeadlessBackend::DrawTitles(std::vector<DWORD>& desk) const
+{
+    CDC dc;
+    dc.CreateInfoDC();
+    CFont font;
+    const LOGFONT lf = GetMessageBoxFont();
+    font.CreateFontIndirect(&lf);
+    dc.SelectObject(&font);
+    dc.SetTextColor(RGB(255, 255, 255));
+    dc.SetBkMode(TRANSPARENT);
+    for (size_t i = 0; i < m_zOrder.size(); ++i) {
+        const NativeWindow& w = m_windows.at(m_zOrder[i]);
+        if (!w.bCaption || !w.bVisible || w.bMinimized) continue;
+        CBandedRegion rgnTitle(CRect(w.rc.left + 4, w.rc.top - kTitleBarHeight, w.rc.right - 4, w.rc.top));
+        for (size_t j = i + 1; j < m_zOrder.size(); ++j) {
+            const NativeWindow& above = m_windows.at(m_zOrder[j]);
+            if (!above.bVisible || above.bMinimized) continue;
+            CRect rcAbove = above.rc;
+            if (above.bCaption) rcAbove.top -= kTitleBarHeight + 1;
+            rgnTitle = CBandedRegion::Combine(rgnTitle, CBandedRegion(rcAbove), RGN_DIFF);
+        }
+        dc.SetTarget(Surface32(desk.data(), m_rcScreen.Width(), m_rcScreen.Height()), CPoint(), &rgnTitle);
+        dc.TextOut(w.rc.left + 6, w.rc.top - kTitleBarHeight + 3, CString(w.strTitle.c_str()));
+    }
+    dc.SelectStockObject(SYSTEM_FONT);
+}
+
+BOOL CHeadlessBackend::WriteScreenshot(const std::string& strPath) const
+{
+    std::vector<DWORD> desk = RenderDesktop();
+    DrawTitles(desk);
+    BITMAPINFO bmi{};
+    bmi.bmiHeader = TopDownHeader32(m_rcScreen.Width(), m_rcScreen.Height());
+    return WriteDibToPng(strPath.c_str(), &bmi, desk.data());
+}

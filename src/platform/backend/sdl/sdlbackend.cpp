@@ -1,0 +1,248 @@
+#include "platform/backend/sdl/sdlbackend.h"
+
+#include <SDL.h>
+
+#include "platform/backend/sdl/sdlkeys.h"
+
+namespace {
+
+CRect RectFromSdl(const SDL_Rect& r) { return CRect(r.x, r.y, r.x + r.w, r.y + r.h); }
+
+MouseButton ButtonFromSdl(Uint8 n)
+{
+    switch (n) {
+    case SDL_BUTTON_LEFT: return MouseButton::Left;
+    case SDL_BUTTON_RIGHT: return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
+    default: return MouseButton::None;
+    }
+}
+
+// A borrowed view of 32-bit pixels as an SDL surface; the caller frees it.
+SDL_Surface* WrapPixels(const DWORD* pPixels, int cx, int cy, int nPitch)
+{
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<DWORD*>(pPixels), cx, cy, 32, nPitch * 4,
+                                              SDL_PIXELFORMAT_RGB888);
+}
+
+bool TranslateWindowEvent(const SDL_WindowEvent& w, BackendEvent& ev)
+{
+    switch (w.event) {
+    case SDL_WINDOWEVENT_CLOSE: ev.type = BackendEventType::CloseRequest; return true;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: ev.type = BackendEventType::Activated; return true;
+    case SDL_WINDOWEVENT_FOCUS_LOST: ev.type = BackendEventType::Deactivated; return true;
+    case SDL_WINDOWEVENT_MINIMIZED: ev.type = BackendEventType::Minimized; return true;
+    case SDL_WINDOWEVENT_RESTORED: ev.type = BackendEventType::Restored; return true;
+    case SDL_WINDOWEVENT_MAXIMIZED: ev.type = BackendEventType::Maximized; return true;
+    case SDL_WINDOWEVENT_EXPOSED: ev.type = BackendEventType::Expose; return true;
+    case SDL_WINDOWEVENT_MOVED:
+        ev.type = BackendEventType::Moved;
+        ev.pt = CPoint(w.data1, w.data2);
+        return true;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        ev.type = BackendEventType::Resized;
+        ev.size = CSize(w.data1, w.data2);
+        return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<CSdlBackend> CSdlBackend::Create()
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    SDL_StartTextInput();
+    return std::unique_ptr<CSdlBackend>(new CSdlBackend());
+}
+
+CSdlBackend::~CSdlBackend()
+{
+    for (auto& [id, pWindow] : m_windows) SDL_DestroyWindow(pWindow);
+    for (auto& [shape, pCursor] : m_cursors) SDL_FreeCursor(pCursor);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SDL_Window* CSdlBackend::Lookup(NativeWindowId id) const
+{
+    auto it = m_windows.find(id);
+    return it == m_windows.end() ? nullptr : it->second;
+}
+
+NativeWindowId CSdlBackend::CreateNativeWindow(const CRect& rcScreen, const std::string& strTitle,
+                                               bool bCaption)
+{
+    Uint32 flags = SDL_WINDOW_HIDDEN | (bCaption ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS);
+    SDL_Window* pWindow = SDL_CreateWindow(strTitle.c_str(), rcScreen.left, rcScreen.top,
+                                           std::max(1, rcScreen.Width()), std::max(1, rcScreen.Height()), flags);
+    if (!pWindow) return 0;
+    NativeWindowId id = static_cast<NativeWindowId>(SDL_GetWindowID(pWindow));
+    m_windows[id] = pWindow;
+    return id;
+}
+
+void CSdlBackend::DestroyNativeWindow(NativeWindowId id)
+{
+    if (SDL_Window* p = Lookup(id)) SDL_DestroyWindow(p);
+    m_windows.erase(id);
+}
+
+void CSdlBackend::SetNativeWindowRect(NativeWindowId id, const CRect& rcScreen)
+{
+    SDL_Window* p = Lookup(id);
+    if (!p) return;
+    SDL_SetWindowPosition(p, rcScreen.left, rcScreen.top);
+    SDL_SetWindowSize(p, std::max(1, rcScreen.Width()), std::max(1, rcScreen.Height()));
+}
+
+void CSdlBackend::ShowNativeWindow(NativeWindowId id, bool bShow)
+{
+    if (SDL_Window* p = Lookup(id)) bShow ? SDL_ShowWindow(p) : SDL_HideWindow(p);
+}
+
+void CSdlBackend::MinimizeNativeWindow(NativeWindowId id)
+{
+    if (SDL_Window* p = Lookup(id)) SDL_MinimizeWindow(p);
+}
+
+void CSdlBackend::RestoreNativeWindow(NativeWindowId id)
+{
+    if (SDL_Window* p = Lookup(id)) SDL_RestoreWindow(p);
+}
+
+void CSdlBackend::RaiseNativeWindow(NativeWindowId id)
+{
+    if (SDL_Window* p = Lookup(id)) SDL_RaiseWindow(p);
+}
+
+void CSdlBackend::SetNativeWindowTitle(NativeWindowId id, const std::string& strTitle)
+{
+    if (SDL_Window* p = Lookup(id)) SDL_SetWindowTitle(p, strTitle.c_str());
+}
+
+void CSdlBackend::SetNativeWindowIcon(NativeWindowId id, const DWORD* pPixels, int cx, int cy)
+{
+    SDL_Window* p = Lookup(id);
+    SDL_Surface* pIcon = p ? WrapPixels(pPixels, cx, cy, cx) : nullptr;
+    if (!pIcon) return;
+    SDL_SetWindowIcon(p, pIcon);
+    SDL_FreeSurface(pIcon);
+}
+
+void CSdlBackend::FlashNativeWindow(NativeWindowId id)
+{
+    if (SDL_Window* p = Lookup(id)) SDL_FlashWindow(p, SDL_FLASH_BRIEFLY);
+}
+
+void CSdlBackend::Present(NativeWindowId id, const CRect& rc, const DWORD* pPixels, int nPitch)
+{
+    SDL_Window* p = Lookup(id);
+    SDL_Surface* pTarget = p ? SDL_GetWindowSurface(p) : nullptr;
+    if (!pTarget) return;
+    const int cyStore = rc.bottom; // the caller's store reaches at least this far
+    SDL_Surface* pSource = WrapPixels(pPixels, nPitch, cyStore, nPitch);
+    if (!pSource) return;
+    SDL_Rect r{rc.left, rc.top, rc.Width(), rc.Height()};
+    SDL_Rect d = r;
+    SDL_BlitSurface(pSource, &r, pTarget, &d);
+    SDL_FreeSurface(pSource);
+    SDL_UpdateWindowSurfaceRects(p, &r, 1);
+}
+
+CRect CSdlBackend::GetScreenRect() const
+{
+    SDL_Rect r;
+    return SDL_GetDisplayBounds(0, &r) == 0 ? RectFromSdl(r) : CRect(0, 0, 1280, 800);
+}
+
+CRect CSdlBackend::GetWorkArea() const
+{
+    SDL_Rect r;
+    return SDL_GetDisplayUsableBounds(0, &r) == 0 ? RectFromSdl(r) : GetScreenRect();
+}
+
+bool CSdlBackend::Translate(const SDL_Event& sdl, BackendEvent& ev) const
+{
+    ev = BackendEvent();
+    switch (sdl.type) {
+    case SDL_QUIT: ev.type = BackendEventType::Quit; return true;
+    case SDL_WINDOWEVENT:
+        ev.window = static_cast<NativeWindowId>(sdl.window.windowID);
+        return TranslateWindowEvent(sdl.window, ev);
+    case SDL_MOUSEMOTION:
+        ev.type = BackendEventType::MouseMove;
+        ev.window = static_cast<NativeWindowId>(sdl.motion.windowID);
+        ev.pt = CPoint(sdl.motion.x, sdl.motion.y);
+        ev.nModifiers = KeyModsFromSdlMods(SDL_GetModState());
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        ev.type = sdl.type == SDL_MOUSEBUTTONDOWN ? BackendEventType::MouseDown : BackendEventType::MouseUp;
+        ev.window = static_cast<NativeWindowId>(sdl.button.windowID);
+        ev.pt = CPoint(sdl.button.x, sdl.button.y);
+        ev.button = ButtonFromSdl(sdl.button.button);
+        ev.nModifiers = KeyModsFromSdlMods(SDL_GetModState());
+        return ev.button != MouseButton::None;
+    case SDL_MOUSEWHEEL: {
+        ev.type = BackendEventType::MouseWheel;
+        ev.window = static_cast<NativeWindowId>(sdl.wheel.windowID);
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        ev.pt = CPoint(x, y);
+        ev.nWheelDelta = sdl.wheel.y * 120;
+        return true;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        ev.type = sdl.type == SDL_KEYDOWN ? BackendEventType::KeyDown : BackendEventType::KeyUp;
+        ev.window = static_cast<NativeWindowId>(sdl.key.windowID);
+        ev.nVirtualKey = VirtualKeyFromSdlKey(sdl.key.keysym.sym);
+        ev.nModifiers = KeyModsFromSdlMods(sdl.key.keysym.mod);
+        ev.bRepeat = sdl.key.repeat != 0;
+        return ev.nVirtualKey != 0;
+    case SDL_TEXTINPUT:
+        ev.type = BackendEventType::TextInput;
+        ev.window = static_cast<NativeWindowId>(sdl.text.windowID);
+        ev.strText = sdl.text.text;
+        return true;
+    default: return false;
+    }
+}
+
+bool CSdlBackend::WaitEvent(BackendEvent& ev, int nTimeoutMs)
+{
+    const Uint32 dwEnd = SDL_GetTicks() + static_cast<Uint32>(std::max(0, nTimeoutMs));
+    SDL_Event sdl;
+    for (;;) {
+        const int nLeft = nTimeoutMs < 0 ? -1 : static_cast<int>(dwEnd - SDL_GetTicks());
+        const int nGot = nTimeoutMs < 0 ? SDL_WaitEvent(&sdl) : SDL_WaitEventTimeout(&sdl, std::max(0, nLeft));
+        if (!nGot) return false;
+        if (Translate(sdl, ev)) return true;
+        if (nTimeoutMs >= 0 && static_cast<int>(dwEnd - SDL_GetTicks()) <= 0) return false;
+    }
+}
+
+DWORD CSdlBackend::GetTickCount() const { return SDL_GetTicks(); }
+
+void CSdlBackend::SetCursorShape(CursorShape shape)
+{
+    static constexpr std::pair<CursorShape, SDL_SystemCursor> kMap[] = {
+        {CursorShape::Arrow, SDL_SYSTEM_CURSOR_ARROW}, {CursorShape::Wait, SDL_SYSTEM_CURSOR_WAIT},
+        {CursorShape::IBeam, SDL_SYSTEM_CURSOR_IBEAM}, {CursorShape::Hand, SDL_SYSTEM_CURSOR_HAND},
+        {CursorShape::Cross, SDL_SYSTEM_CURSOR_CROSSHAIR}, {CursorShape::SizeAll, SDL_SYSTEM_CURSOR_SIZEALL},
+    };
+    SDL_Cursor*& pCursor = m_cursors[shape];
+    for (const auto& [s, sys] : kMap)
+        if (!pCursor && s == shape) pCursor = SDL_CreateSystemCursor(sys);
+    if (pCursor) SDL_SetCursor(pCursor);
+}
+
+void CSdlBackend::SetClipboardText(const std::string& strText) { SDL_SetClipboardText(strText.c_str()); }
+
+std::string CSdlBackend::GetClipboardText() const
+{
+    char* p = SDL_GetClipboardText();
+    std::string s = p ? p : "";
+    SDL_free(p);
+    return s;
+}

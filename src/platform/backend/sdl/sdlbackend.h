@@ -1,0 +1,48 @@
+// The sdl backend: each native window is an SDL window whose surface receives the presented pixels.
+#pragma once
+
+#include <map>
+
+#include "platform/backend/displaybackend.h"
+
+struct SDL_Window;
+struct SDL_Cursor;
+union SDL_Event;
+
+class CSdlBackend : public DisplayBackend {
+public:
+    // Null when SDL's video system cannot start.
+    static std::unique_ptr<CSdlBackend> Create();
+    ~CSdlBackend() override;
+
+    const char* GetName() const override { return "sdl"; }
+    NativeWindowId CreateNativeWindow(const CRect& rcScreen, const std::string& strTitle,
+                                      bool bCaption) override;
+    void DestroyNativeWindow(NativeWindowId id) override;
+    void SetNativeWindowRect(NativeWindowId id, const CRect& rcScreen) override;
+    void ShowNativeWindow(NativeWindowId id, bool bShow) override;
+    void MinimizeNativeWindow(NativeWindowId id) override;
+    void RestoreNativeWindow(NativeWindowId id) override;
+    void RaiseNativeWindow(NativeWindowId id) override;
+    void SetNativeWindowTitle(NativeWindowId id, const std::string& strTitle) override;
+    void SetNativeWindowIcon(NativeWindowId id, const DWORD* pPixels, int cx, int cy) override;
+    void FlashNativeWindow(NativeWindowId id) override;
+    void Present(NativeWindowId id, const CRect& rc, const DWORD* pPixels, int nPitch) override;
+    CRect GetScreenRect() const override;
+    CRect GetWorkArea() const override;
+    bool WaitEvent(BackendEvent& ev, int nTimeoutMs) override;
+    DWORD GetTickCount() const override;
+    void SetCursorShape(CursorShape shape) override;
+    void SetClipboardText(const std::string& strText) override;
+    std::string GetClipboardText() const override;
+    void Beep() override {}
+
+private:
+    CSdlBackend() = default;
+    SDL_Window* Lookup(NativeWindowId id) const;
+    // The one place where SDL events become backend events; false for events of no interest.
+    bool Translate(const SDL_Event& sdl, BackendEvent& ev) const;
+
+    std::map<NativeWindowId, SDL_Window*> m_windows;
+    std::map<CursorShape, SDL_Cursor*> m_cursors;
+};

@@ -1,0 +1,35 @@
+// CBackStore: the 32-bit pixels of one top-level window. Drawing marks rectangles dirty; Flush hands
+// the backend only the pixels that differ from what it was last shown.
+#pragma once
+
+#include <vector>
+
+#include "platform/backend/displaybackend.h"
+#include "platform/core/geometry.h"
+
+class CBackStore {
+public:
+    // Keeps the pixels that the new size still covers; new pixels are white.
+    void Resize(int cx, int cy);
+    int GetWidth() const { return m_cx; }
+    int GetHeight() const { return m_cy; }
+    DWORD* GetPixels() { return m_pixels.data(); }
+    const DWORD* GetPixels() const { return m_pixels.data(); }
+    CRect GetRect() const { return CRect(0, 0, m_cx, m_cy); }
+
+    void MarkDirty(const CRect& rc);
+    // Everything must be shown again (a new native window or an expose).
+    void MarkAllDirty() { MarkDirty(GetRect()); m_bForceAll = true; }
+    bool IsDirty() const { return !m_rcDirty.IsRectEmpty(); }
+    void Flush(DisplayBackend& backend, NativeWindowId id);
+
+private:
+    CRect ChangedBounds(const CRect& rc) const;
+
+    int m_cx = 0;
+    int m_cy = 0;
+    std::vector<DWORD> m_pixels;
+    std::vector<DWORD> m_shown; // what the backend was last given
+    CRect m_rcDirty;
+    bool m_bForceAll = false;
+};
