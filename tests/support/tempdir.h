@@ -7,6 +7,8 @@
 class TempDir {
 public:
     TempDir();
+    // A scratch folder below base.
+    explicit TempDir(const std::filesystem::path& base);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
@@ -19,6 +21,10 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// A base folder in memory (/dev/shm) when there is one, else the usual temporary folder: for
+// fixtures of many megabytes that the code under test flushes to the disk.
+std::filesystem::path MemoryTempBase();
 
 // Whole-file helpers for fixtures.
 std::string ReadFileBytes(const std::string& path);
