@@ -7,6 +7,8 @@
 
 namespace {
 
+// Each run also reports the picture's number of colour groups: the literal walk scans the rest of the
+// image once per group.
 template <bool Literal>
 void MapPhoto(benchmark::State& state)
 {
@@ -15,6 +17,7 @@ void MapPhoto(benchmark::State& state)
     const FacePaletteColours palette = MakeFaceLikePalette(1);
     const int t = TrueColourTolerance(w, h);
     std::vector<BYTE> dst(((static_cast<size_t>(w) + 3) & ~size_t{3}) * static_cast<size_t>(h));
+    state.counters["groups"] = static_cast<double>(MapTrueColourPixelsByWalk(src.data(), w, h, palette, t, dst.data()));
     for (auto _ : state) {
         if (Literal) MapTrueColourPixelsByWalk(src.data(), w, h, palette, t, dst.data());
         else MapTrueColourPixels(src.data(), w, h, palette, t, dst.data());
@@ -26,6 +29,6 @@ void MapPhoto(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(MapPhoto<true>)->Name("ColourMap/literal_walk")->Args({200, 300})->Args({1600, 1200})
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(MapPhoto<false>)->Name("ColourMap/grouped")->Args({200, 300})->Args({1600, 1200})
     ->Unit(benchmark::kMillisecond);

@@ -81,12 +81,17 @@ public:
         : m_finder(palette), m_nTolerance(tolerance), m_nCells(255 / (tolerance + 1) + 1),
           m_reach(static_cast<size_t>(m_nCells) * m_nCells * m_nCells), m_blocks(64 * 64 * 64, kUnknown)
     {
-        for (int v = 0; v < 256; ++v) m_cellOf[v] = v / (tolerance + 1);
+        for (int v = 0; v < 256; ++v) {
+            m_cellOf[v] = v / (tolerance + 1);
+            m_blockB[v] = static_cast<size_t>(v >> 2) << 12;
+            m_blockG[v] = static_cast<size_t>(v >> 2) << 6;
+            m_blockR[v] = static_cast<size_t>(v >> 2);
+        }
     }
 
     BYTE Map(BYTE b, BYTE g, BYTE r)
     {
-        const size_t block = static_cast<size_t>((b >> 2) << 12 | (g >> 2) << 6 | (r >> 2));
+        const size_t block = m_blockB[b] | m_blockG[g] | m_blockR[r];
         const std::uint16_t known = m_blocks[block];
         return known < 256 ? static_cast<BYTE>(known) : MapUnsettled(block, b, g, r);
     }
@@ -171,6 +176,7 @@ private:
     int m_nTolerance;
     int m_nCells;
     std::array<int, 256> m_cellOf{};
+    std::array<size_t, 256> m_blockB{}, m_blockG{}, m_blockR{};  // a channel's part of its block number
     std::vector<Leader> m_leaders;
     std::vector<std::vector<int>> m_reach;
     std::vector<std::uint16_t> m_blocks;

@@ -25,12 +25,12 @@ std::vector<Bokeh> MakeBokeh(std::mt19937& rng)
 {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     std::vector<Bokeh> lights;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 160; ++i) {
         const double hue = unit(rng) * 6, sat = 0.3 + 0.7 * unit(rng), val = 60 + 195 * unit(rng);
         const double f = hue - std::floor(hue);
         const double p = val * (1 - sat), q = val * (1 - sat * f), t = val * (1 - sat * (1 - f));
         const Colour rgb[6] = {{val, t, p}, {q, val, p}, {p, val, t}, {p, q, val}, {t, p, val}, {val, p, q}};
-        lights.push_back(Bokeh{unit(rng), unit(rng), 0.04 + 0.12 * unit(rng), rgb[static_cast<int>(hue) % 6]});
+        lights.push_back(Bokeh{unit(rng), unit(rng), 0.03 + 0.09 * unit(rng), rgb[static_cast<int>(hue) % 6]});
     }
     return lights;
 }

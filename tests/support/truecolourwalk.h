@@ -8,7 +8,7 @@
 
 #include "facedata/colourmatch.h"
 
-inline void MapTrueColourPixelsByWalk(const BYTE* src, int w, int h, const FacePaletteColours& palette,
+inline long MapTrueColourPixelsByWalk(const BYTE* src, int w, int h, const FacePaletteColours& palette,
                                       int t, BYTE* dst)
 {
     const size_t srcStride = (static_cast<size_t>(w) * 3 + 3) & ~size_t{3};
@@ -16,10 +16,12 @@ inline void MapTrueColourPixelsByWalk(const BYTE* src, int w, int h, const FaceP
     const long long total = static_cast<long long>(w) * h;
     std::vector<BYTE> done(static_cast<size_t>(total), 0);
     long long count = 0;
+    long groups = 0;
     for (long long p = 0; p < total && count < total; ++p) {
         if (done[static_cast<size_t>(p)]) continue;
         const BYTE* P = src + srcStride * static_cast<size_t>(p / w) + 3 * static_cast<size_t>(p % w);
         const int n = NearestFaceColour(palette, P[2], P[1], P[0]);
+        ++groups;
         for (long long q = p; q < total; ++q) {
             if (done[static_cast<size_t>(q)]) continue;
             const BYTE* Q = src + srcStride * static_cast<size_t>(q / w) + 3 * static_cast<size_t>(q % w);
@@ -30,4 +32,5 @@ inline void MapTrueColourPixelsByWalk(const BYTE* src, int w, int h, const FaceP
             }
         }
     }
+    return groups;
 }

@@ -169,7 +169,9 @@ BOOL CIniFile::SetValue(const char* section, const char* entry, const char* valu
         return TRUE;
     }
     if (insertAt < 0) {
-        m_lines.push_back("[" + std::string(section) + "]");
+        std::string header = "[";  // appended piecewise: g++ 12 at -O3 warns falsely on operator+ here
+        header.append(section).append("]");
+        m_lines.push_back(header);
         insertAt = static_cast<int>(m_lines.size());
     }
     m_lines.insert(m_lines.begin() + insertAt, std::string(entry) + "=" + escaped);
