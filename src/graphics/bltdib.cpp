@@ -1,6 +1,9 @@
 // CBltDIB and CTileDIB: blank images in another image's format, and tiling.
 #include "graphics/bltdib.h"
 
+IMPLEMENT_DYNCREATE(CBltDIB, CDIB)
+IMPLEMENT_DYNCREATE(CTileDIB, CBltDIB)
+
 BOOL CBltDIB::CreateBlank(const BITMAPINFO* pHeader, int nWidth, int nHeight)
 {
     if (!pHeader)

@@ -68,6 +68,8 @@ long long ImageSize(int nWidth, int nHeight, int nBitCount)
 
 } // namespace dib
 
+IMPLEMENT_DYNCREATE(CDIB, CObject)
+
 CDIB::CDIB() = default;
 
 CDIB::~CDIB()
@@ -78,18 +80,22 @@ CDIB::~CDIB()
 
 // ---- Header blocks ---------------------------------------------------------------------------
 
+InfoBlockPtr CDIB::NewInfoBlock(int nEntries)
+{
+    return InfoBlockPtr(static_cast<BITMAPINFO*>(std::calloc(1, InfoBlockSize(nEntries))));
+}
+
 InfoBlockPtr CDIB::MakeInfoBlock(const CLayout& layout, const BITMAPINFO* pCopyFrom,
                                  const CDIBPal* pPalette)
 {
     if (layout.nHeight == INT32_MIN || !dib::IsValidBitCount(layout.nBitCount) ||
         dib::ImageSize(layout.nWidth, std::abs(layout.nHeight), layout.nBitCount) < 0)
         return nullptr;
-    const size_t nBytes = InfoBlockSize(layout.nEntries);
-    InfoBlockPtr pInfo(static_cast<BITMAPINFO*>(std::calloc(1, nBytes)));
+    InfoBlockPtr pInfo = NewInfoBlock(layout.nEntries);
     if (!pInfo)
         return nullptr;
     if (pCopyFrom)
-        std::memcpy(pInfo.get(), pCopyFrom, nBytes);
+        std::memcpy(pInfo.get(), pCopyFrom, InfoBlockSize(layout.nEntries));
     BITMAPINFOHEADER& h = pInfo->bmiHeader;
     if (!pCopyFrom) {
         h.biSize = sizeof(BITMAPINFOHEADER);

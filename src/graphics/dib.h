@@ -3,8 +3,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/core/geometry.h"
+#include "platform/core/object.h"
 #include "platform/core/types.h"
 #include "platform/gdi/gditypes.h"
 
@@ -26,10 +28,12 @@ struct CInfoBlockDeleter {
 };
 using InfoBlockPtr = std::unique_ptr<BITMAPINFO, CInfoBlockDeleter>;
 
-class CDIB {
+class CDIB : public CObject {
+    DECLARE_DYNCREATE(CDIB)
+
 public:
     CDIB();
-    virtual ~CDIB();
+    ~CDIB() override;
     CDIB(const CDIB&) = delete;
     CDIB& operator=(const CDIB&) = delete;
 
@@ -90,8 +94,8 @@ public:
     void Fill(COLORREF crColor);
 
     // A memory device context with a DIB section holding a copy of the pixels.
+    // SyncFromDC copies the section back into the pixels; ReleaseMemoryDC does not.
     CDC* GetMemoryDC(CDC* pRefDC);
-    BOOL SyncFromDC();
     void ReleaseMemoryDC();
 
 protected:
@@ -102,6 +106,8 @@ protected:
         int nBitCount;
         int nEntries;
     };
+    // A zeroed header block with room for nEntries colours.
+    static InfoBlockPtr NewInfoBlock(int nEntries);
     static InfoBlockPtr MakeInfoBlock(const CLayout& layout, const BITMAPINFO* pCopyFrom,
                                       const CDIBPal* pPalette);
     // Takes over a new header block and pixel rows, freeing the old ones.
@@ -110,6 +116,9 @@ protected:
     // New owned, zeroed rows for a header block; no fill and no change notice.
     BOOL CreateOwned(InfoBlockPtr pInfo, BOOL bTopDown);
     BOOL CreateFilled(InfoBlockPtr pInfo, BOOL bTopDown, COLORREF crFill);
+    std::vector<BYTE> GetSignedInfo() const;
+    // Draws the part of the picture in rcSource at its own size at (x, y).
+    BOOL DrawPart(CDC* pDC, int x, int y, const CRect& rcSource);
 
     InfoBlockPtr m_pInfo;
     BYTE* m_pBits = nullptr;

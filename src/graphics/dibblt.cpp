@@ -273,9 +273,9 @@ void CDIB::Fill(COLORREF crColor)
         break;
     }
     case 24:
-        for (int nRow = 0; nRow < GetHeight(); ++nRow) {
+        for (int nRow = 0; nRow < CDIB::GetHeight(); ++nRow) {
             CTripleOut out{m_pBits + static_cast<size_t>(nRow) * GetStride(), 0};
-            for (int x = 0; x < GetWidth(); ++x, out.Advance())
+            for (int x = 0; x < CDIB::GetWidth(); ++x, out.Advance())
                 out.Put(crColor);
         }
         break;
@@ -295,7 +295,7 @@ BOOL CDIB::Copy(CDIB* pSrc)
     CBitsHold hold(*pSrc);
     if (!hold.HasBits())
         return FALSE;
-    if (dynamic_cast<CPhasedSprite*>(pSrc) && !dynamic_cast<CPhasedSprite*>(this)) {
+    if (pSrc->IsKindOf(RUNTIME_CLASS(CPhasedSprite)) && !IsKindOf(RUNTIME_CLASS(CPhasedSprite))) {
         // Only the current phase, on a background of 0 where the sprite is transparent.
         if (!Create(pSrc->m_pInfo.get(), pSrc->GetWidth(), pSrc->GetHeight(), 0))
             return FALSE;

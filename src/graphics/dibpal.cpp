@@ -39,8 +39,13 @@ BOOL CDIBPal::MakePalette(const std::vector<PALETTEENTRY>& entries, int nStore, 
     pLog->palNumEntries = static_cast<WORD>(entries.size());
     std::memcpy(block.data() + kFileHeader, entries.data(), sizeof(PALETTEENTRY) * entries.size());
     DeleteObject();
-    if (entries.empty() || entries.size() > 0xFFFF || !CreatePalette(pLog))
+    HPALETTE hPalette = entries.size() <= 0xFFFF ? ::CreatePalette(pLog) : nullptr;
+    if (!hPalette)
         return FALSE;
+    if (!Attach(hPalette)) {
+        ::DeleteObject(hPalette);
+        return FALSE;
+    }
     GetPaletteEntries(0, static_cast<UINT>(std::min(nStore, kMaxStored)), m_entries);
     m_nEntries = GetHandleEntryCount();
     if (bDropHandle)

@@ -27,13 +27,16 @@ int KeyValueAt(const BYTE* p, int x, int nBitCount)
 
 } // namespace
 
+IMPLEMENT_DYNCREATE(CSprite, CDIB)
+IMPLEMENT_DYNCREATE(CPhasedSprite, CSprite)
+
 // ---- CSprite -------------------------------------------------------------------------------------
 
 BOOL CSprite::Copy(CDIB* pSrc)
 {
     if (!CDIB::Copy(pSrc))
         return FALSE;
-    if (const CSprite* pSprite = dynamic_cast<const CSprite*>(pSrc)) {
+    if (const CSprite* pSprite = pSrc->IsKindOf(RUNTIME_CLASS(CSprite)) ? static_cast<const CSprite*>(pSrc) : nullptr) {
         m_nKeyColor = pSprite->m_nKeyColor;
         m_bHitByKey = pSprite->m_bHitByKey;
     }
@@ -71,7 +74,7 @@ BOOL CPhasedSprite::Copy(CDIB* pSrc)
 {
     if (!CSprite::Copy(pSrc))
         return FALSE;
-    if (const CPhasedSprite* pPhased = dynamic_cast<const CPhasedSprite*>(pSrc)) {
+    if (const CPhasedSprite* pPhased = pSrc->IsKindOf(RUNTIME_CLASS(CPhasedSprite)) ? static_cast<const CPhasedSprite*>(pSrc) : nullptr) {
         m_nRows = pPhased->m_nRows;
         m_nCols = pPhased->m_nCols;
         m_nRow = pPhased->m_nRow;
@@ -85,6 +88,14 @@ BOOL CPhasedSprite::Copy(CDIB* pSrc)
 BYTE* CPhasedSprite::GetPixelAddress(int x, int y) const
 {
     return CDIB::GetPixelAddress(x + m_nPhaseWidth * m_nCol, y + m_nPhaseHeight * m_nRow);
+}
+
+BOOL CPhasedSprite::Draw(CDC* pDC, int x, int y)
+{
+    CBitsHold hold(*this);
+    return DrawPart(pDC, x, y,
+                    CRect(CPoint(m_nPhaseWidth * m_nCol, m_nPhaseHeight * m_nRow),
+                          CSize(m_nPhaseWidth, m_nPhaseHeight)));
 }
 
 int CPhasedSprite::GetWidth() const { return m_nPhaseWidth; }

@@ -5,6 +5,8 @@
 #include "graphics/dib.h"
 
 class CSprite : public CDIB {
+    DECLARE_DYNCREATE(CSprite)
+
 public:
     BOOL Copy(CDIB* pSrc) override;
     // Without an explicit key, the sprite's own key colour is left out.
@@ -24,6 +26,8 @@ protected:
 };
 
 class CPhasedSprite : public CSprite {
+    DECLARE_DYNCREATE(CPhasedSprite)
+
 public:
     BOOL OnImageChanged() override;
     BOOL Copy(CDIB* pSrc) override;
