@@ -21,6 +21,10 @@ size_t InfoBlockSize(int nEntries)
     return sizeof(BITMAPINFOHEADER) + sizeof(RGBQUAD) * static_cast<size_t>(nEntries);
 }
 
+// The caller's height for the forms whose positive heights mean top-down; the one height that
+// cannot be negated stays out of range.
+int FlipHeight(int nHeight) { return nHeight == INT32_MIN ? nHeight : -nHeight; }
+
 // Zeroed, so that row padding never holds stale memory.
 BYTE* AllocBits(long long nSize)
 {
@@ -203,7 +207,7 @@ BOOL CDIB::Create(CDIBPal* pPalette, int nWidth, int nHeight, COLORREF crFill)
 BOOL CDIB::CreateFromBits(int nWidth, int nHeight, BYTE* pBits, int nBitCount)
 {
     const int nEntries = nBitCount >= 1 && nBitCount <= 8 ? 1 << nBitCount : 0;
-    InfoBlockPtr pInfo = MakeInfoBlock({nWidth, -nHeight, nBitCount, nEntries}, nullptr, nullptr);
+    InfoBlockPtr pInfo = MakeInfoBlock({nWidth, FlipHeight(nHeight), nBitCount, nEntries}, nullptr, nullptr);
     if (!pInfo)
         return FALSE;
     Adopt(std::move(pInfo), pBits, FALSE, nHeight > 0);
@@ -216,7 +220,7 @@ BOOL CDIB::CreateFromBits(CDIBPal* pPalette, int nWidth, int nHeight, BYTE* pBit
     if (!pPalette)
         return FALSE;
     InfoBlockPtr pInfo =
-        MakeInfoBlock({nWidth, -nHeight, nBitCount, kPaletteEntries}, nullptr, pPalette);
+        MakeInfoBlock({nWidth, FlipHeight(nHeight), nBitCount, kPaletteEntries}, nullptr, pPalette);
     if (!pInfo)
         return FALSE;
     Adopt(std::move(pInfo), pBits, FALSE, nHeight > 0);
@@ -234,7 +238,7 @@ BOOL CDIB::CreateDeferred(CDIBPal* pPalette, int nWidth, int nHeight, int nArg,
                           BitsLoader pfnLoader)
 {
     InfoBlockPtr pInfo =
-        MakeInfoBlock({nWidth, -nHeight, 8, kPaletteEntries}, nullptr, pPalette);
+        MakeInfoBlock({nWidth, FlipHeight(nHeight), 8, kPaletteEntries}, nullptr, pPalette);
     if (!pInfo)
         return FALSE;
     Adopt(std::move(pInfo), nullptr, FALSE, nHeight > 0);
