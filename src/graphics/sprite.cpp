@@ -119,38 +119,39 @@ int CPhasedSprite::SetPhase(int nPhase)
     return nPhase;
 }
 
+namespace {
+
+// Splits an image size into nCount phases: the count, the position reset to 0, the phase size.
+BOOL SplitInto(int nCount, int nImageSize, int& nCountField, int& nPosition, int& nPhaseSize)
+{
+    if (nCount <= 0 || nImageSize / nCount <= 0)
+        return FALSE;
+    nCountField = nCount;
+    nPosition = 0;
+    nPhaseSize = nImageSize / nCount;
+    return TRUE;
+}
+
+BOOL MoveTo(int nPosition, int nCount, int& nPositionField)
+{
+    if (nPosition < 0 || nPosition >= nCount)
+        return FALSE;
+    nPositionField = nPosition;
+    return TRUE;
+}
+
+} // namespace
+
 BOOL CPhasedSprite::SetRows(int nRows)
 {
-    if (nRows <= 0 || CDIB::GetHeight() / nRows <= 0)
-        return FALSE;
-    m_nRows = nRows;
-    m_nRow = 0;
-    m_nPhaseHeight = CDIB::GetHeight() / nRows;
-    return TRUE;
+    return SplitInto(nRows, CDIB::GetHeight(), m_nRows, m_nRow, m_nPhaseHeight);
 }
 
 BOOL CPhasedSprite::SetColumns(int nColumns)
 {
-    if (nColumns <= 0 || CDIB::GetWidth() / nColumns <= 0)
-        return FALSE;
-    m_nCols = nColumns;
-    m_nCol = 0;
-    m_nPhaseWidth = CDIB::GetWidth() / nColumns;
-    return TRUE;
+    return SplitInto(nColumns, CDIB::GetWidth(), m_nCols, m_nCol, m_nPhaseWidth);
 }
 
-BOOL CPhasedSprite::SetRow(int nRow)
-{
-    if (nRow < 0 || nRow >= m_nRows)
-        return FALSE;
-    m_nRow = nRow;
-    return TRUE;
-}
+BOOL CPhasedSprite::SetRow(int nRow) { return MoveTo(nRow, m_nRows, m_nRow); }
 
-BOOL CPhasedSprite::SetColumn(int nColumn)
-{
-    if (nColumn < 0 || nColumn >= m_nCols)
-        return FALSE;
-    m_nCol = nColumn;
-    return TRUE;
-}
+BOOL CPhasedSprite::SetColumn(int nColumn) { return MoveTo(nColumn, m_nCols, m_nCol); }

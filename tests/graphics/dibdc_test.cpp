@@ -50,12 +50,7 @@ TEST(DibDC, PhasedSpriteDrawsItsCurrentPhase)
 {
     for (int nHeight : {4, -4}) {
         CPhasedSprite sheet;
-        MakeImage(sheet, 4, nHeight, 8, 0);
-        for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 4; ++x)
-                SetRawPixel(sheet, x, y, static_cast<DWORD>(1 + x / 2 + 2 * (y / 2)));
-        ASSERT_TRUE(sheet.SetRows(2));
-        ASSERT_TRUE(sheet.SetColumns(2));
+        MakeQuarteredSheet(sheet, nHeight);
         ASSERT_EQ(sheet.SetPhase(1), 1);
         EXPECT_EQ(DrawnPixel(sheet, 2, 2), TestColor(2)) << nHeight;
         EXPECT_EQ(DrawnPixel(sheet, 3, 3), 0u) << nHeight;

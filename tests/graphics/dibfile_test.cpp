@@ -30,12 +30,7 @@ DWORD GetLe32(const std::string& bytes, size_t nOffset)
 
 BOOL ReadBytes(CDIB& dib, const std::string& bytes, const std::string& prefix = "")
 {
-    TempDir dir;
-    WriteFileBytes(dir.file("in.bmp"), prefix + bytes);
-    CFile file;
-    EXPECT_TRUE(file.Open(dir.file("in.bmp").c_str(), CFile::modeRead));
-    file.Seek(static_cast<long long>(prefix.size()), CFile::begin);
-    return dib.Read(file);
+    return ReadFromBytes(bytes, [&](CFile& file) { return dib.Read(file); }, prefix);
 }
 
 TEST(DibFile, TopDownImageIsWrittenBottomUpAndReadsBackAsTheSamePicture)

@@ -7,7 +7,6 @@
 #include "graphics/dibpal.h"
 #include "imagetest.h"
 #include "platform/core/file.h"
-#include "support/tempdir.h"
 
 namespace {
 
@@ -68,21 +67,12 @@ TEST(DibPal, CopyOfAnotherPaletteKeepsColoursAndFlags)
 
 std::string WritePalette(CDIBPal& palette)
 {
-    TempDir dir;
-    CFile file;
-    EXPECT_TRUE(file.Open(dir.file("p.pal").c_str(), CFile::modeCreate | CFile::modeReadWrite));
-    EXPECT_TRUE(palette.Write(file));
-    file.Close();
-    return ReadFileBytes(dir.file("p.pal"));
+    return BytesWrittenBy([&](CFile& file) { return palette.Write(file); });
 }
 
 BOOL ReadPalette(CDIBPal& palette, const std::string& bytes, BOOL bDropHandle)
 {
-    TempDir dir;
-    WriteFileBytes(dir.file("p.pal"), bytes);
-    CFile file;
-    EXPECT_TRUE(file.Open(dir.file("p.pal").c_str(), CFile::modeRead));
-    return palette.Read(file, bDropHandle);
+    return ReadFromBytes(bytes, [&](CFile& file) { return palette.Read(file, bDropHandle); });
 }
 
 TEST(DibPal, FileRoundTripKeepsColoursAndFlags)

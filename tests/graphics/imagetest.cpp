@@ -56,12 +56,38 @@ void MakeImage(CDIB& dib, int nWidth, int nHeight, int nBitCount, COLORREF crFil
     ASSERT_TRUE(dib.Create(pInfo, nWidth, nHeight, crFill));
 }
 
-std::string WriteToBytes(CDIB& dib)
+std::string BytesWrittenBy(const std::function<BOOL(CFile&)>& write)
 {
     TempDir dir;
     CFile file;
-    EXPECT_TRUE(file.Open(dir.file("out.bmp").c_str(), CFile::modeCreate | CFile::modeReadWrite));
-    EXPECT_TRUE(dib.Write(file));
+    EXPECT_TRUE(file.Open(dir.file("out").c_str(), CFile::modeCreate | CFile::modeReadWrite));
+    EXPECT_TRUE(write(file));
     file.Close();
-    return ReadFileBytes(dir.file("out.bmp"));
+    return ReadFileBytes(dir.file("out"));
+}
+
+BOOL ReadFromBytes(const std::string& bytes, const std::function<BOOL(CFile&)>& read,
+                   const std::string& prefix)
+{
+    TempDir dir;
+    WriteFileBytes(dir.file("in"), prefix + bytes);
+    CFile file;
+    EXPECT_TRUE(file.Open(dir.file("in").c_str(), CFile::modeRead));
+    file.Seek(static_cast<long long>(prefix.size()), CFile::begin);
+    return read(file);
+}
+
+std::string WriteToBytes(CDIB& dib)
+{
+    return BytesWrittenBy([&](CFile& file) { return dib.Write(file); });
+}
+
+void MakeQuarteredSheet(CPhasedSprite& sheet, int nHeight)
+{
+    MakeImage(sheet, 4, nHeight, 8, 0);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            SetRawPixel(sheet, x, y, static_cast<DWORD>(1 + x / 2 + 2 * (y / 2)));
+    ASSERT_TRUE(sheet.SetRows(2));
+    ASSERT_TRUE(sheet.SetColumns(2));
 }

@@ -105,12 +105,7 @@ TEST(PhasedSprite, ReloadingKeepsTheGridAndRecomputesThePhaseSize)
 TEST(PhasedSprite, BlitsCopyTheCurrentPhaseOnly)
 {
     CPhasedSprite sheet;
-    MakeImage(sheet, 4, 4, 8, 0);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x)
-            SetRawPixel(sheet, x, y, static_cast<DWORD>(1 + x / 2 + 2 * (y / 2)));
-    ASSERT_TRUE(sheet.SetRows(2));
-    ASSERT_TRUE(sheet.SetColumns(2));
+    MakeQuarteredSheet(sheet, 4);
     ASSERT_EQ(sheet.SetPhase(2), 2);
     CDIB dst;
     MakeImage(dst, 4, 4, 8, 0);
