@@ -16,6 +16,8 @@ constexpr size_t kFileHeader = 4;
 
 } // namespace
 
+IMPLEMENT_DYNCREATE(CDIBPal, CPalette)
+
 UINT CDIBPal::GetEntries(UINT nStart, UINT nCount, PALETTEENTRY* pOut) const
 {
     if (GetSafeHandle())
@@ -69,7 +71,9 @@ BOOL CDIBPal::CreateFromDIB(const CDIB& dib, BOOL bDropHandle)
 
 BOOL CDIBPal::CreateFromPalette(const CPalette& palette, BOOL bDropHandle)
 {
-    const CDIBPal* pSource = dynamic_cast<const CDIBPal*>(&palette);
+    const CDIBPal* pSource = palette.IsKindOf(RUNTIME_CLASS(CDIBPal))
+                                 ? static_cast<const CDIBPal*>(&palette)
+                                 : nullptr;
     const int nCount = pSource ? pSource->GetEntryCount() : palette.GetEntryCount();
     std::vector<PALETTEENTRY> entries(static_cast<size_t>(std::max(nCount, 0)));
     const UINT n = static_cast<UINT>(entries.size());

@@ -10,6 +10,8 @@ class CFile;
 class CDIB;
 
 class CDIBPal : public CPalette {
+    DECLARE_DYNCREATE(CDIBPal)
+
 public:
     static constexpr int kMaxStored = 256;
 
