@@ -136,6 +136,24 @@ TEST(MemoryDC, StretchDIBitsDrawsOneToOneInEitherRowOrder)
     }
 }
 
+TEST(MemoryDC, LowDepthSourcesDrawThroughTheirColourTable)
+{
+    struct Case {
+        int nBits;
+        BYTE byFirst; // the first row byte of a 2 x 1 picture
+        COLORREF crLeft, crRight;
+    };
+    const Case aCases[] = {{1, 0x40, RGB(0, 0, 0), RGB(255, 255, 255)}, {4, 0x24, RGB(255, 0, 0), RGB(0, 0, 255)}};
+    for (const Case& c : aCases) {
+        const DibInfo info = MakeInfo(2, 1, c.nBits, BasicColors());
+        const BYTE aRow[4] = {c.byFirst, 0, 0, 0};
+        MemoryCanvas canvas(2, 1, 24);
+        EXPECT_EQ(canvas.dc().StretchDIBits(0, 0, 2, 1, 0, 0, 2, 1, aRow, info.get(), DIB_RGB_COLORS, SRCCOPY), 1);
+        EXPECT_EQ(canvas.dc().GetPixel(0, 0), c.crLeft) << c.nBits;
+        EXPECT_EQ(canvas.dc().GetPixel(1, 0), c.crRight) << c.nBits;
+    }
+}
+
 TEST(MemoryDC, SetDIBitsToDeviceDrawsA24BitPicture)
 {
     const DibInfo info = MakeInfo(1, 2, 24); // bottom-up: first row is the bottom line

@@ -179,28 +179,92 @@ int NearestColorIndex(const RGBQUAD* pColors, int nColors, COLORREF cr)
     return nBest;
 }
 
+namespace {
+
+// Rows are converted through packed 0x00RRGGBB values, the stored form of 24 and 32 bits.
+constexpr COLORREF PackedToColor(DWORD v) { return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF); }
+
+void ReadPacked(const CSurface& src, int x, int y, int w, const DWORD* pTable, DWORD* pOut)
+{
+    const BYTE* p = src.GetLine(y);
+    switch (src.GetBitCount()) {
+    case 8:
+        for (int i = 0; i < w; ++i) pOut[i] = pTable[p[x + i]];
+        break;
+    case 16:
+        for (int i = 0; i < w; ++i) {
+            const DWORD v = p[2 * (x + i)] | (p[2 * (x + i) + 1] << 8);
+            pOut[i] = (((v >> 10) & 0x1F) << 19) | (((v >> 5) & 0x1F) << 11) | ((v & 0x1F) << 3);
+        }
+        break;
+    case 24:
+        for (int i = 0; i < w; ++i) {
+            const BYTE* q = p + 3 * (x + i);
+            pOut[i] = q[0] | (q[1] << 8) | (q[2] << 16);
+        }
+        break;
+    case 32:
+        std::memcpy(pOut, p + 4 * x, 4 * static_cast<size_t>(w));
+        for (int i = 0; i < w; ++i) pOut[i] &= 0xFFFFFF;
+        break;
+    default:
+        for (int i = 0; i < w; ++i) pOut[i] = pTable[src.GetNative(x + i, y)];
+        break;
+    }
+}
+
+void WritePacked(const CSurface& dst, int x, int y, int w, const DWORD* pIn, std::unordered_map<DWORD, DWORD>& nearest)
+{
+    BYTE* p = dst.GetLine(y);
+    switch (dst.GetBitCount()) {
+    case 16:
+        for (int i = 0; i < w; ++i) {
+            const DWORD v = pIn[i];
+            const DWORD n = (((v >> 19) & 0x1F) << 10) | (((v >> 11) & 0x1F) << 5) | ((v >> 3) & 0x1F);
+            p[2 * (x + i)] = static_cast<BYTE>(n);
+            p[2 * (x + i) + 1] = static_cast<BYTE>(n >> 8);
+        }
+        break;
+    case 24:
+        for (int i = 0; i < w; ++i) std::memcpy(p + 3 * (x + i), &pIn[i], 3);
+        break;
+    case 32: std::memcpy(p + 4 * x, pIn, 4 * static_cast<size_t>(w)); break;
+    default:
+        for (int i = 0; i < w; ++i) {
+            auto it = nearest.find(pIn[i]);
+            if (it == nearest.end()) it = nearest.emplace(pIn[i], dst.ColorToNative(PackedToColor(pIn[i]))).first;
+            dst.SetNative(x + i, y, it->second);
+        }
+        break;
+    }
+}
+
+} // namespace
+
 void CopyPixels(const CSurface& dst, int dx, int dy, const CSurface& src, int sx, int sy, int w, int h)
 {
     if (w <= 0 || h <= 0) return;
-    const bool bSameFormat = dst.GetBitCount() == src.GetBitCount() && SameColorTables(dst, src);
-    if (bSameFormat && src.GetBitCount() >= 8) {
-        CopyLinesAsBytes(dst, dx, dy, src, sx, sy, w, h);
+    if (dst.GetBitCount() == src.GetBitCount() && SameColorTables(dst, src)) {
+        if (src.GetBitCount() >= 8) {
+            CopyLinesAsBytes(dst, dx, dy, src, sx, sy, w, h);
+        } else {
+            for (int j = 0; j < h; ++j)
+                for (int i = 0; i < w; ++i) dst.SetNative(dx + i, dy + j, src.GetNative(sx + i, sy + j));
+        }
         return;
     }
-    // Per pixel through RGB; indexed sources convert their table once, RGB sources cache lookups.
-    std::vector<DWORD> aTable(src.GetColorCount());
-    for (int i = 0; i < src.GetColorCount(); ++i)
-        aTable[i] = bSameFormat ? static_cast<DWORD>(i) : dst.ColorToNative(src.NativeToColor(static_cast<DWORD>(i)));
-    std::unordered_map<DWORD, DWORD> cache;
-    auto convert = [&](DWORD v) -> DWORD {
-        if (src.IsIndexed()) return v < aTable.size() ? aTable[v] : dst.ColorToNative(RGB(0, 0, 0));
-        if (!dst.IsIndexed()) return dst.ColorToNative(src.NativeToColor(v));
-        auto it = cache.find(v);
-        if (it != cache.end()) return it->second;
-        return cache[v] = dst.ColorToNative(src.NativeToColor(v));
-    };
-    for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i) dst.SetNative(dx + i, dy + j, convert(src.GetNative(sx + i, sy + j)));
+    // Indexed sources convert their table once; indexed targets remember each colour's nearest entry.
+    DWORD aTable[256] = {};
+    for (int i = 0; i < src.GetColorCount() && i < 256; ++i) {
+        const RGBQUAD& q = src.GetColors()[i];
+        aTable[i] = q.rgbBlue | (q.rgbGreen << 8) | (q.rgbRed << 16);
+    }
+    std::unordered_map<DWORD, DWORD> nearest;
+    std::vector<DWORD> row(static_cast<size_t>(w));
+    for (int j = 0; j < h; ++j) {
+        ReadPacked(src, sx, sy + j, w, aTable, row.data());
+        WritePacked(dst, dx, dy + j, w, row.data(), nearest);
+    }
 }
 
 BITMAPINFOHEADER TopDownHeader32(int cx, int cy)
