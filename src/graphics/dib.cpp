@@ -128,7 +128,10 @@ void CDIB::FreeBits()
 
 void CDIB::Adopt(InfoBlockPtr pInfo, BYTE* pBits, BOOL bOwnBits, BOOL bTopDown)
 {
-    FreeBits();
+    if (pBits && pBits == m_pBits) // re-created over its own rows: they stay as they were
+        bOwnBits = m_bOwnBits;
+    else
+        FreeBits();
     m_pInfo = std::move(pInfo);
     m_pBits = pBits;
     m_bOwnBits = bOwnBits;

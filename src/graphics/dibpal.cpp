@@ -35,13 +35,15 @@ int CDIBPal::GetEntryCount() const { return GetSafeHandle() ? GetHandleEntryCoun
 
 BOOL CDIBPal::MakePalette(const std::vector<PALETTEENTRY>& entries, int nStore, BOOL bDropHandle)
 {
+    DeleteObject();
+    if (entries.empty() || entries.size() > 0xFFFF)
+        return FALSE;
     std::vector<BYTE> block(kFileHeader + sizeof(PALETTEENTRY) * entries.size());
     LOGPALETTE* pLog = reinterpret_cast<LOGPALETTE*>(block.data());
     pLog->palVersion = PALETTE_VERSION;
     pLog->palNumEntries = static_cast<WORD>(entries.size());
     std::memcpy(block.data() + kFileHeader, entries.data(), sizeof(PALETTEENTRY) * entries.size());
-    DeleteObject();
-    HPALETTE hPalette = entries.size() <= 0xFFFF ? ::CreatePalette(pLog) : nullptr;
+    HPALETTE hPalette = ::CreatePalette(pLog);
     if (!hPalette)
         return FALSE;
     if (!Attach(hPalette)) {

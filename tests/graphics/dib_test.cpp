@@ -117,6 +117,8 @@ TEST(DibCreate, CopyOfHeaderAndBitsOwnsItsRows)
     EXPECT_EQ(RawPixel(dib, 2, 1), RGB(1, 2, 3));
     ASSERT_TRUE(dib.Create(src.GetInfo(), src.GetBits(), FALSE));
     EXPECT_EQ(dib.GetBits(), src.GetBits());
+    ASSERT_TRUE(src.Create(src.GetInfo(), src.GetBits(), FALSE)); // over its own rows
+    EXPECT_EQ(RawPixel(src, 2, 1), RGB(1, 2, 3));
 }
 
 struct FillCase {

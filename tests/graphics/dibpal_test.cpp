@@ -31,6 +31,8 @@ TEST(DibPal, TrueColourImageMakesNoPalette)
     CDIBPal palette;
     EXPECT_FALSE(palette.CreateFromDIB(image, FALSE));
     EXPECT_EQ(palette.GetSafeHandle(), nullptr);
+    CPalette empty;
+    EXPECT_FALSE(palette.CreateFromPalette(empty, FALSE));
 }
 
 TEST(DibPal, DroppedHandleLeavesTheStoredCopy)
