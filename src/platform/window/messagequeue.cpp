@@ -135,8 +135,11 @@ BOOL TranslateMessage(const MSG* pMsg)
     else if (nVk == VK_ESCAPE) nChar = 0x1B;
     else if (nVk >= 'A' && nVk <= 'Z' && (GetKeyState(VK_CONTROL) & 0x8000) && !(GetKeyState(VK_MENU) & 0x8000))
         nChar = nVk - 'A' + 1;
-    if (!nChar) return FALSE;
-    PostMessage(pMsg->hwnd, pMsg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, nChar, pMsg->lParam);
+    CDesktop* pDesk = CDesktop::Get();
+    if (!nChar || !pDesk) return FALSE;
+    // The character comes next, before input that was queued after its key.
+    pDesk->m_queue.push_front(MSG{pMsg->hwnd, pMsg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, nChar,
+                                  pMsg->lParam, pMsg->time, pMsg->pt});
     return TRUE;
 }
 

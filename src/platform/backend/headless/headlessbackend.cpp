@@ -80,6 +80,26 @@ void CHeadlessBackend::SetNativeWindowRect(NativeWindowId id, const CRect& rcScr
     w->rc = CRect(rcScreen.TopLeft(), CSize(cx, cy));
 }
 
+void CHeadlessBackend::UserSetWindowRect(NativeWindowId id, const CRect& rcScreen)
+{
+    const NativeWindow* w = FindWindow(id);
+    if (!w) return;
+    const CRect rcOld = w->rc;
+    SetNativeWindowRect(id, rcScreen);
+    BackendEvent ev;
+    ev.window = id;
+    if (rcOld.TopLeft() != rcScreen.TopLeft()) {
+        ev.type = BackendEventType::Moved;
+        ev.pt = rcScreen.TopLeft();
+        InjectEvent(ev);
+    }
+    if (rcOld.Size() != rcScreen.Size()) {
+        ev.type = BackendEventType::Resized;
+        ev.size = rcScreen.Size();
+        InjectEvent(ev);
+    }
+}
+
 void CHeadlessBackend::ShowNativeWindow(NativeWindowId id, bool bShow)
 {
     if (NativeWindow* w = Lookup(id)) w->bVisible = bShow;

@@ -44,6 +44,8 @@ public:
     void InjectEvent(const BackendEvent& ev) { m_events.push_back(ev); }
     bool HasPendingEvents() const { return !m_events.empty(); }
     void AdvanceTime(DWORD dwMs) { m_dwTicks += dwMs; }
+    // The user moves or resizes a native window on the desktop: it changes and the program is told.
+    void UserSetWindowRect(NativeWindowId id, const CRect& rcScreen);
     // Called when the program would wait for input without a time limit and none is queued; it may
     // inject events. Without one, such a wait is a fault of the test and ends the process.
     void SetStarvedHook(std::function<void()> fn) { m_fnStarved = std::move(fn); }
