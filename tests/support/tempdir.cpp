@@ -33,6 +33,8 @@ std::filesystem::path MemoryTempBase()
 
 std::string ReadFileBytes(const std::string& path)
 {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return {};
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         return {};
