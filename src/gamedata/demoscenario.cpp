@@ -70,9 +70,11 @@ WORD FaceOf(int i)
     return static_cast<WORD>(FIRST_FREE_FACE + i - PERSONS_WITH_OWN_FACE - 10);
 }
 
+BOOL IsFemale(int i) { return i % 9 == 4; }
+
 SCENARIOPERSON DemoPerson(int i, CLinearRandom& rnd)
 {
-    const BOOL bFemale = i % 9 == 4;
+    const BOOL bFemale = IsFemale(i);
     SCENARIOPERSON p;
     p.nNumber = static_cast<WORD>(i);
     p.strFamilyName = Cp932(Pick(s_apszFamily, static_cast<size_t>(i)));
@@ -152,4 +154,11 @@ BOOL WriteDemoScenario(const CString& strFolder)
     AddCitiesAndRoads(w);
     for (int i = 0; i < SCENARIO_PERSON_COUNT; ++i) w.AddPerson(DemoPerson(i, rnd));
     return w.Write(strFolder + SCENARIO_FILE_NAME);
+}
+
+BOOL IsDemoFaceFemale(int nFace)
+{
+    for (int i = 0; i < SCENARIO_PERSON_COUNT; ++i)
+        if (FaceOf(i) == nFace) return IsFemale(i);
+    return FALSE;
 }

@@ -5,3 +5,7 @@
 
 // Writes strFolder + "D_Sce.vx"; strFolder ends with a separator. 0 when it cannot be written.
 BOOL WriteDemoScenario(const CString& strFolder);
+
+// Whether the first demo person who wears face number nFace (0 - 745) is a woman, so that the demo
+// game's portrait for that face can match.
+BOOL IsDemoFaceFemale(int nFace);

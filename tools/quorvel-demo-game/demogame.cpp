@@ -6,6 +6,7 @@
 #include "demopalettes.h"
 #include "facepainter.h"
 #include "gameimages.h"
+#include "gamedata/demoscenario.h"
 #include "gamedata/graphicpalette.h"
 #include "gamedata/packtable.h"
 #include "gamedata/packwriter.h"
@@ -26,7 +27,7 @@ FaceSet PaintFaces(const Palette256& facePalette)
     FaceSet faces;
     RgbCanvas canvas(kLargeWidth, kLargeHeight);
     for (int slot = 0; slot < FACE_SLOT_COUNT; ++slot) {
-        PaintFace(MakeFaceLook(slot), 1.0f, 0.0f, canvas);
+        PaintFace(MakeFaceLook(slot, IsDemoFaceFemale(slot)), 1.0f, 0.0f, canvas);
         faces.aLarge.push_back(matcher.Map(canvas, 6.0f));
         faces.aSmall.push_back(CutSmallFace(faces.aLarge.back()));
     }
@@ -78,7 +79,7 @@ Palette256 CubePalette()
 RgbCanvas PhotoPortrait(int slot, int width, int height, float scale, float left)
 {
     RgbCanvas canvas(width, height);
-    PaintFace(MakeFaceLook(slot), scale, left, canvas);
+    PaintFace(MakeFaceLook(slot, slot % 2 == 1), scale, left, canvas);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const float grain = static_cast<float>(Hash(x, y, slot) % 13) - 6.0f;
@@ -125,6 +126,7 @@ BOOL GenerateDemoGame(const std::string& folder)
     BOOL ok = WritePalettePack(base, palettes);
     for (int pack = PACK_MAIN; pack < PACK_COUNT; ++pack) ok = WritePack(base, pack, faces) && ok;
     const Scenery scenery = PaintScenery();
+    ok = WriteDemoScenario(base.c_str()) && ok;
     ok = WriteBmp8((base + "back800.vx").c_str(), SCENERY_WIDTH, SCENERY_HEIGHT, scenery.aIndices, scenery.palette) && ok;
     return WriteSamples(base) && ok;
 }

@@ -11,6 +11,6 @@
 // every three rows from its bottom edge.
 std::vector<BYTE> CutSmallFace(const std::vector<BYTE>& large);
 
-// Writes the twelve graphics packs, "P_MAIN.VX", "back800.vx" and the sample pictures (folder
+// Writes the twelve graphics packs, "P_MAIN.VX", the scenario "D_Sce.vx", "back800.vx" and the sample pictures (folder
 // "Samples") into folder, which must exist. Returns whether every file was written.
 BOOL GenerateDemoGame(const std::string& folder);

@@ -25,6 +25,13 @@ float Ellipse(float x, float y, float cx, float cy, float rx, float ry)
     return (std::sqrt(nx * nx + ny * ny) - 1.0f) * std::min(rx, ry);
 }
 
+// Signed distance to a box with rounded corners, centred at (cx, cy).
+float RoundedBox(float x, float y, float cx, float cy, float halfWidth, float halfHeight, float radius)
+{
+    const float qx = std::fabs(x - cx) - halfWidth + radius, qy = std::fabs(y - cy) - halfHeight + radius;
+    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
 // Distance to the segment from (ax, ay) to (bx, by) minus half its width.
 float Stroke(float x, float y, float ax, float ay, float bx, float by, float width)
 {
@@ -94,7 +101,7 @@ void PaintBackground(const FaceFrame& f, float x, float y, Rgb& c)
 {
     c = Mix(kBackTop[f.look.nBackground], kBackBottom[f.look.nBackground], Clamp01(y / 190.0f));
     const float glow = std::exp(-((x - 74) * (x - 74) + (y - 70) * (y - 70)) / 2600.0f);
-    c = Mix(c, Scale(kBackTop[f.look.nBackground], 1.3f), 0.5f * glow);
+    c = Mix(c, Scale(kBackTop[f.look.nBackground], 1.12f), 0.4f * glow);
     c = Scale(c, 0.96f + 0.08f * Noise(x * 0.15f, y * 0.15f, 3));
 }
 
@@ -257,17 +264,19 @@ void PaintHairCap(const FaceFrame& f, float x, float y, Rgb& c)
     if (region > f.fPixel) return;
     Rgb hair = look.bOld ? Scale(Rgb{206, 204, 198}, 0.75f + 0.3f * Noise(x * 0.7f, y * 0.12f, 6)) : HairAt(f, x, y);
     if (look.nHeadgear == 0) {
-        const float pate = Ellipse(x, y, kCx, kCy - look.fHeadHeight * 0.8f, look.fHeadWidth * 0.62f, look.fHeadHeight * 0.4f);
-        const Rgb shaved = Lit(Mix(look.crSkin, {130, 140, 160}, 0.35f), x, y, kCx, kCy - 6, look.fHeadWidth,
-                               look.fHeadHeight, 0.62f);
+        const float pateBottom = kCy - look.fHeadHeight * 0.45f, pateTop = kCy - look.fHeadHeight - 10.0f;
+        const float pate = RoundedBox(x, y, kCx, (pateTop + pateBottom) / 2, look.fHeadWidth * 0.56f,
+                                      (pateBottom - pateTop) / 2, 8.0f);
+        const Rgb shaved = Lit(Mix(look.crSkin, {130, 140, 160}, 0.2f), x, y, kCx, kCy - 6, look.fHeadWidth,
+                               look.fHeadHeight, 0.55f);
         Paint(hair, shaved, f.Cover(pate));
     }
     Paint(c, hair, f.Cover(region));
     if (look.nHeadgear == 0) {
-        const float knotY = kCy - look.fHeadHeight - 1.0f;
-        const float knot = Ellipse(x, y, kCx, knotY, 4.8f, 9.0f);
-        PaintLazy(c, f.Cover(knot), [&] { return Scale(HairAt(f, x, y), 1.15f); });
-        Paint(c, {236, 232, 222}, f.Cover(std::max(knot, std::fabs(y - knotY - 3.5f) - 1.2f)));
+        const float top = kCy - look.fHeadHeight;
+        const float knot = Stroke(x, y, kCx, top - 4.0f, kCx, kCy - look.fHeadHeight * 0.5f, 7.0f);
+        PaintLazy(c, f.Cover(knot), [&] { return Scale(HairAt(f, x, y), 0.8f); });
+        Paint(c, {236, 232, 222}, f.Cover(std::max(knot, std::fabs(y - top - 3.0f) - 1.2f)));
     }
 }
 
@@ -373,7 +382,7 @@ Rgb PaintPixel(const FaceFrame& f, float x, float y)
 
 }  // namespace
 
-FaceLook MakeFaceLook(int slot)
+FaceLook MakeFaceLook(int slot, bool female)
 {
     FaceLook look{};
     look.nSeed = slot;
@@ -381,7 +390,7 @@ FaceLook MakeFaceLook(int slot)
     look.nShape = slot % 3;
     look.nHeadgear = slot % 5;
     look.nBeard = slot % 4;
-    look.bFemale = Hash(slot, 1) % 100 < 18;
+    look.bFemale = female;
     look.bOld = !look.bFemale && Hash(slot, 2) % 100 < 22;
     if (look.bFemale) {
         look.nBeard = 0;

@@ -24,7 +24,8 @@ struct FaceLook {
     int nSeed;
 };
 
-FaceLook MakeFaceLook(int slot);
+// female: the face's wearer is a woman (no beard, long hair).
+FaceLook MakeFaceLook(int slot, bool female);
 
 // Paints the portrait scaled by scale, the canvas's left edge at face column left.
 void PaintFace(const FaceLook& look, float scale, float left, RgbCanvas& canvas);

@@ -29,7 +29,7 @@ Rgb Sky(float y)
 // A castle keep of three tiers standing on the nearest ridge.
 bool InCastle(float x, float y)
 {
-    const float base = 470.0f, cx = 640.0f;
+    const float base = 540.0f, cx = 640.0f;
     for (int tier = 0; tier < 3; ++tier) {
         const float top = base - 34.0f * static_cast<float>(tier + 1);
         const float half = 44.0f - 12.0f * static_cast<float>(tier);
