@@ -55,6 +55,9 @@ public:
     int AddRef();
     int Release();
 
+    // Reads the image from the archive's file when loading, writes it when storing.
+    void Serialize(CArchive& ar) override;
+
     virtual BOOL OnImageChanged();
     virtual BOOL Copy(CDIB* pSrc);
     virtual BYTE* GetPixelAddress(int x, int y) const;

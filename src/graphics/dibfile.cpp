@@ -6,6 +6,7 @@
 
 #include "graphics/dib.h"
 #include "graphics/dibprompt.h"
+#include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "platform/core/resources.h"
 
@@ -39,6 +40,16 @@ bool IsReadableHeader(const BITMAPINFOHEADER& h)
 }
 
 } // namespace
+
+void CDIB::Serialize(CArchive& ar)
+{
+    if (!ar.GetFile())
+        return;
+    if (ar.IsLoading())
+        Read(*ar.GetFile());
+    else
+        Write(*ar.GetFile());
+}
 
 // ---- Reading -------------------------------------------------------------------------------------
 

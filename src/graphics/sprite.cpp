@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "platform/core/archive.h"
+
 namespace {
 
 // The pixel as a key compares with it; -1 for depths without keys.
@@ -31,6 +33,13 @@ IMPLEMENT_DYNCREATE(CSprite, CDIB)
 IMPLEMENT_DYNCREATE(CPhasedSprite, CSprite)
 
 // ---- CSprite -------------------------------------------------------------------------------------
+
+void CSprite::Serialize(CArchive& ar)
+{
+    CDIB::Serialize(ar);
+    if (ar.IsLoading())
+        OnImageChanged();
+}
 
 BOOL CSprite::Copy(CDIB* pSrc)
 {

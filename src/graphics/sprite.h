@@ -8,6 +8,7 @@ class CSprite : public CDIB {
     DECLARE_DYNCREATE(CSprite)
 
 public:
+    void Serialize(CArchive& ar) override;
     BOOL Copy(CDIB* pSrc) override;
     // Without an explicit key, the sprite's own key colour is left out.
     void Blt(CDIB* pDst, int dx, int dy, int w, int h, int sx, int sy, int nKey) override;

@@ -8,6 +8,7 @@
 
 #include "graphics/dib.h"
 #include "imagetest.h"
+#include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "platform/core/resources.h"
 #include "support/tempdir.h"
@@ -161,6 +162,26 @@ TEST(DibFile, PathsLoadAndSave)
     EXPECT_FALSE(image.SaveToFile(""));  // the save dialog answers no path
     EXPECT_FALSE(back.LoadFromFile(nullptr));
     EXPECT_EQ(back.GetWidth(), 5);
+}
+
+TEST(DibFile, SerializeWritesAndReadsTheBmp)
+{
+    CDIB image;
+    MakeImage(image, 3, 2, 8, 4);
+    const std::string bytes = BytesWrittenBy([&](CFile& file) {
+        CArchive ar(&file, CArchive::store);
+        image.Serialize(ar);
+        return TRUE;
+    });
+    EXPECT_EQ(bytes, WriteToBytes(image));
+    CPhasedSprite back;
+    ReadFromBytes(bytes, [&](CFile& file) {
+        CArchive ar(&file, CArchive::load);
+        back.Serialize(ar);
+        return TRUE;
+    });
+    EXPECT_EQ(back.GetRect(), CRect(0, 0, 3, 2)) << "phase size recomputed";
+    EXPECT_EQ(RawPixel(back, 2, 1), 4u);
 }
 
 TEST(DibFile, DeferredImageWithoutPixelsCannotBeWritten)
