@@ -16,6 +16,13 @@ TEST(DibSection, CreationGivesZeroedRowsOfTheHeaderLayout)
     ASSERT_NE(pBits, nullptr);
     EXPECT_EQ(h->GetHeader().biSizeImage, 24u); // stride 12
     EXPECT_EQ(static_cast<BYTE*>(pBits)[23], 0);
+    BITMAP bm{};
+    EXPECT_EQ(GetObject(h, sizeof(bm), &bm), static_cast<int>(sizeof(bm)));
+    EXPECT_EQ(bm.bmWidth, 3);
+    EXPECT_EQ(bm.bmHeight, 2);
+    EXPECT_EQ(bm.bmWidthBytes, 12);
+    EXPECT_EQ(bm.bmBits, pBits);
+    EXPECT_EQ(GetObject(h, sizeof(bm) - 1, &bm), 0);
     EXPECT_TRUE(DeleteObject(h));
 
     DibInfo bad = MakeInfo(4, 4, 8);
@@ -233,6 +240,9 @@ TEST(Palette, LogicalPaletteKeepsEntriesAndFlags)
     EXPECT_TRUE(pal.IsKindOf(RUNTIME_CLASS(CGdiObject)));
     ASSERT_TRUE(pal.CreatePalette(reinterpret_cast<LOGPALETTE*>(&lp)));
     EXPECT_EQ(pal.GetEntryCount(), 3);
+    WORD nCount = 0;
+    EXPECT_EQ(GetObject(pal.GetSafeHandle(), sizeof(nCount), &nCount), 2);
+    EXPECT_EQ(nCount, 3);
     PALETTEENTRY aOut[4] = {};
     EXPECT_EQ(pal.GetPaletteEntries(1, 4, aOut), 2u);
     EXPECT_EQ(aOut[0].peFlags, PC_NOCOLLAPSE);

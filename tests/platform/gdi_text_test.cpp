@@ -159,6 +159,7 @@ TEST(Text, FontFallbacksAndPrivateFont)
     LOGFONT back{};
     EXPECT_EQ(font.GetLogFont(&back), static_cast<int>(sizeof(LOGFONT)));
     EXPECT_STREQ(back.lfFaceName, "No Such Face");
+    EXPECT_EQ(GetObject(font.GetSafeHandle(), 0, nullptr), static_cast<int>(sizeof(LOGFONT)));
     EXPECT_FALSE(SetPrivateCharFont("/nonexistent/vxgaiji.tte"));
     EXPECT_TRUE(SetPrivateCharFont(nullptr));
     EXPECT_EQ(CreateFontIndirect(nullptr), nullptr);

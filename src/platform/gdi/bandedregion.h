@@ -14,9 +14,10 @@ public:
     CBandedRegion() = default;
     explicit CBandedRegion(const RECT& rc);
     // Rectangle with rounded corners whose ellipse is nEllipseW x nEllipseH; an ellipse when those
-    // equal the rectangle's size. A pixel belongs to the shape when its centre lies inside (on the
-    // boundary counts), which keeps the shape symmetric and inside (l, t, r, b); the platform's own
-    // rasteriser stays within one pixel of it.
+    // equal the rectangle's size. Rule: a pixel belongs to the shape when its centre lies inside the
+    // ellipse (on the boundary counts). That keeps the shape symmetric, exactly filling (l, t, r, b)
+    // along the straight parts, and within one pixel of the platform's own region rasteriser, whose
+    // shapes can lack the last column and row.
     static CBandedRegion RoundRect(const RECT& rc, int nEllipseW, int nEllipseH);
     static CBandedRegion Ellipse(const RECT& rc);
     // Union of arbitrary rectangles (such as a rectangle list read back from a file or another region).

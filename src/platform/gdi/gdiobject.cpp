@@ -1,5 +1,7 @@
 #include "platform/gdi/gdiobject.h"
 
+#include <cstring>
+
 #include "platform/gdi/brush.h"
 #include "platform/gdi/dibsection.h"
 #include "platform/gdi/font.h"
@@ -54,6 +56,35 @@ IMPLEMENT_DYNAMIC(CFont, CGdiObject)
 IMPLEMENT_DYNAMIC(CBrush, CGdiObject)
 IMPLEMENT_DYNAMIC(CPen, CGdiObject)
 IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
+
+namespace {
+
+template <class T> int CopyOut(const T& value, int nBytes, void* pOut)
+{
+    if (pOut == nullptr) return sizeof(T);
+    if (nBytes < static_cast<int>(sizeof(T))) return 0;
+    std::memcpy(pOut, &value, sizeof(T));
+    return sizeof(T);
+}
+
+} // namespace
+
+int GetObject(HGDIOBJ h, int nBytes, void* pOut)
+{
+    if (h == nullptr) return 0;
+    switch (h->GetKind()) {
+    case GdiKind::Font: return CopyOut(static_cast<HFONT>(h)->GetLogFont(), nBytes, pOut);
+    case GdiKind::Palette: return CopyOut(static_cast<WORD>(static_cast<HPALETTE>(h)->GetEntries().size()), nBytes, pOut);
+    case GdiKind::Bitmap: {
+        auto* pBitmap = static_cast<HBITMAP>(h);
+        const BITMAPINFOHEADER& bih = pBitmap->GetHeader();
+        const BITMAP bm{0, bih.biWidth, pBitmap->GetHeight(), DibStride(bih.biWidth, bih.biBitCount), 1, bih.biBitCount,
+                        pBitmap->GetBits()};
+        return CopyOut(bm, nBytes, pOut);
+    }
+    default: return 0;
+    }
+}
 
 CGdiObject::~CGdiObject() { DeleteObject(); }
 

@@ -34,6 +34,10 @@ BOOL DeleteObject(HGDIOBJ hObject);
 // The stock brushes, pens, the default palette and the system font (see gditypes.h).
 HGDIOBJ GetStockObject(int nIndex);
 
+// The object's description: LOGFONT for fonts, BITMAP for DIB sections, the entry count (a WORD) for
+// palettes. With a null buffer the size needed; 0 when the buffer is too small or h is null.
+int GetObject(HGDIOBJ h, int nBytes, void* pOut);
+
 // Owns at most one handle; deletes it on destruction unless detached.
 class CGdiObject : public CObject {
     DECLARE_DYNAMIC(CGdiObject)

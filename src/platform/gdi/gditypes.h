@@ -44,6 +44,17 @@ struct BITMAPINFO {
     RGBQUAD bmiColors[1];
 };
 
+// What GetObject tells about a bitmap.
+struct BITMAP {
+    LONG bmType;
+    LONG bmWidth;
+    LONG bmHeight;
+    LONG bmWidthBytes;
+    WORD bmPlanes;
+    WORD bmBitsPixel;
+    void* bmBits;
+};
+
 static_assert(sizeof(BITMAPINFOHEADER) == 40);
 static_assert(sizeof(BITMAPFILEHEADER) == 14);
 static_assert(sizeof(RGBQUAD) == 4);
