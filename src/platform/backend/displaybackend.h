@@ -29,7 +29,7 @@ enum class BackendEventType {
     Moved,
     Resized,
     Expose,
-    Quit,
+    Quit, // the process is asked to end (closing a window is CloseRequest)
 };
 
 enum class MouseButton { None, Left, Right, Middle };

@@ -234,7 +234,7 @@ void HandleBackendEvent(const BackendEvent& ev)
     case BackendEventType::KeyDown:
     case BackendEventType::KeyUp: OnKeyEvent(desk, ev); break;
     case BackendEventType::TextInput: OnTextInput(desk, ev.strText); break;
-    case BackendEventType::Quit: break; // closing goes through each window's WM_CLOSE
+    case BackendEventType::Quit: PostQuitMessage(0); break; // the process is asked to end
     default: OnWindowEvent(desk, ev); break;
     }
 }

@@ -38,7 +38,7 @@ void InvalidateChildren(CWindowRecord* pRec, const CBandedRegion& rgnClient, UIN
 
 void InvalidateTree(CWindowRecord* pRec, CBandedRegion rgnWindow, UINT nFlags)
 {
-    if (rgnWindow.IsEmpty()) return;
+    if (rgnWindow.IsEmpty() || pRec->bRedrawOff) return; // WM_SETREDRAW FALSE: changes are not drawn
     const CRect rcClient = pRec->GetClientInWindow();
     if ((nFlags & RDW_FRAME) && !CBandedRegion::Combine(rgnWindow, CBandedRegion(rcClient), RGN_DIFF).IsEmpty())
         pRec->bNcPaintPending = true;

@@ -51,6 +51,8 @@ bool TranslateWindowEvent(const SDL_WindowEvent& w, BackendEvent& ev)
 
 std::unique_ptr<CSdlBackend> CSdlBackend::Create()
 {
+    // SDL_QUIT then only means a termination request (a signal), never "the last window closed".
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     SDL_StartTextInput();
     return std::unique_ptr<CSdlBackend>(new CSdlBackend());

@@ -1,0 +1,100 @@
+// platform-gallery: a top-level window whose child windows exercise the window layer: painting,
+// text, window regions, mouse capture and timers.
+//   platform-gallery                     runs on the display (sdl when there is one)
+//   platform-gallery --screenshot OUT.png  renders headless until idle, writes the desktop, exits
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "gallerywindows.h"
+#include "platform/backend/headless/headlessbackend.h"
+#include "platform/window/desktop.h"
+#include "platform/window/messagequeue.h"
+#include "platform/window/syscolors.h"
+#include "platform/window/winclass.h"
+
+namespace {
+
+// The gallery's main window: its panels are members, its end ends the program.
+class CGalleryFrame : public CWnd {
+public:
+    BOOL CreateGallery()
+    {
+        LPCTSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, nullptr,
+                                                reinterpret_cast<HBRUSH>(static_cast<UINT_PTR>(COLOR_3DFACE + 1)));
+        return CreateEx(0, lpszClass, "Platform gallery", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 80, 60, 640, 420,
+                        nullptr, 0);
+    }
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpcs) override
+    {
+        if (CWnd::OnCreate(lpcs) == -1) return -1;
+        const DWORD dwChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+        BOOL bOk = m_paint.CreateEx(0, nullptr, "", dwChild | WS_BORDER, CRect(10, 10, 210, 150), this, 1);
+        bOk = bOk && m_text.CreateEx(WS_EX_CLIENTEDGE, nullptr, "", dwChild, CRect(220, 10, 630, 150), this, 2);
+        bOk = bOk && m_ellipse.CreateEx(0, nullptr, "", dwChild, CRect(10, 160, 210, 280), this, 3);
+        bOk = bOk && m_round.CreateEx(0, nullptr, "", dwChild, CRect(60, 250, 210, 410), this, 4);
+        bOk = bOk && m_drag.CreateEx(WS_EX_CLIENTEDGE, nullptr, "", dwChild, CRect(220, 160, 420, 410), this, 5);
+        bOk = bOk && m_timer.CreateEx(0, nullptr, "", dwChild | WS_BORDER | WS_VSCROLL, CRect(430, 160, 630, 410), this, 6);
+        return bOk && m_ellipse.Shape() && m_round.Shape() ? 0 : -1;
+    }
+    void OnDestroy() override
+    {
+        CWnd::OnDestroy();
+        PostQuitMessage(0);
+    }
+
+private:
+    CPaintPanel m_paint;
+    CTextPanel m_text;
+    CShapePanel m_ellipse{RGB(200, 40, 40), true};
+    CShapePanel m_round{RGB(40, 40, 200), false};
+    CDragPanel m_drag;
+    CTimerPanel m_timer;
+};
+
+int Run(const char* pszScreenshot)
+{
+    CHeadlessBackend* pHeadless = nullptr;
+    if (pszScreenshot) {
+        auto pBackend = std::make_unique<CHeadlessBackend>();
+        pHeadless = pBackend.get();
+        CDesktop::Start(std::move(pBackend));
+    } else {
+        CDesktop::Start(CreateDisplayBackend(false));
+    }
+    int nResult = 0;
+    {
+        CGalleryFrame frame;
+        if (!frame.CreateGallery()) {
+            std::fputs("platform-gallery: the gallery window could not be created\n", stderr);
+            CDesktop::Stop();
+            return 1;
+        }
+        frame.ShowWindow(SW_SHOW);
+        if (pHeadless) {
+            PumpUntilIdle();
+            if (!pHeadless->WriteScreenshot(pszScreenshot)) {
+                std::fprintf(stderr, "platform-gallery: cannot write %s\n", pszScreenshot);
+                nResult = 1;
+            }
+        } else {
+            nResult = RunMessageLoop();
+        }
+    }
+    CDesktop::Stop();
+    return nResult;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--screenshot") == 0) return Run(argv[2]);
+    if (argc != 1) {
+        std::fputs("usage: platform-gallery [--screenshot OUT.png]\n", stderr);
+        return 2;
+    }
+    return Run(nullptr);
+}
