@@ -3,7 +3,10 @@
 #include <cstring>
 
 #include "facedata/colourmatch.h"
+#include "facedata/faceimage.h"
 #include "facedata/facelayout.h"
+#include "graphics/dib.h"
+#include "graphics/dibpal.h"
 
 namespace {
 
@@ -108,4 +111,32 @@ void EnlargeRows(const BYTE* pRows, int w, int h, int f, BYTE* pDst, int dstStri
         for (int k = 0; k < f; ++k)
             std::memcpy(pDst + (static_cast<long long>(y) * f + k) * dstStride, enlarged.data(), enlarged.size());
     }
+}
+
+FacePaletteColours GetFacePaletteColours(const CDIBPal& palette)
+{
+    PALETTEENTRY entries[256] = {};
+    palette.GetEntries(0, 256, entries);
+    FacePaletteColours colours;
+    for (int i = 0; i < 256; ++i)
+        colours[i] = RGB(entries[i].peRed, entries[i].peGreen, entries[i].peBlue);
+    return colours;
+}
+
+CDIB* LoadPictureFile(CFile& file, const BITMAPINFOHEADER& info, CDIBPal* pPalette, CFaceProgress* pProgress)
+{
+    if (!pPalette || info.biWidth <= 0 || info.biHeight <= 0)
+        return nullptr;
+    const int w = info.biWidth, h = info.biHeight, f = GetEnlargementFactor(w, h);
+    if (1LL * w * f > 0x7FFFFFFF / 2 || 1LL * h * f > 0x7FFFFFFF / 2)
+        return nullptr;
+    CDIB* pPicture = NewFaceImage(pPalette, w * f, h * f);
+    std::vector<BYTE> rows;
+    if (pPicture && ReadMappedRows(file, info, GetFacePaletteColours(*pPalette), pProgress, rows)) {
+        EnlargeRows(rows.data(), w, h, f, pPicture->GetBits(), pPicture->GetStride());
+        return pPicture;
+    }
+    if (pPicture)
+        pPicture->Release();
+    return nullptr;
 }

@@ -6,6 +6,7 @@
 
 #include "facedata/facecut.h"
 #include "facedata/facelayout.h"
+#include "platform/core/resources.h"
 #include "platform/gdi/gditypes.h"
 
 namespace {
@@ -223,4 +224,13 @@ std::vector<BYTE> MakeFaceBitmap(const std::vector<BYTE>& pixels, const FacePale
     }
     bitmap.insert(bitmap.end(), pixels.begin(), pixels.end());
     return bitmap;
+}
+
+BOOL RegisterFaceBitmaps(const FacePaletteColours& palette)
+{
+    const std::vector<BYTE> frame = MakeFaceBitmap(MakeGuideFramePixels(), palette);
+    const std::vector<BYTE> decoration = MakeFaceBitmap(MakeDecorationPixels(palette), palette);
+    RegisterBitmapResource(IDB_GUIDE_FRAME, frame.data(), frame.size());
+    RegisterBitmapResource(IDB_DECORATION, decoration.data(), decoration.size());
+    return FindBitmapResource(IDB_GUIDE_FRAME, nullptr) && FindBitmapResource(IDB_DECORATION, nullptr);
 }

@@ -22,3 +22,7 @@ std::vector<BYTE> MakeDecorationPixels(const FacePaletteColours& palette);
 // A packed bitmap (40-byte header, 256 colours: the face palette with entry 0 green, rows) of
 // 160 × 180 pixels.
 std::vector<BYTE> MakeFaceBitmap(const std::vector<BYTE>& pixels, const FacePaletteColours& palette);
+
+// Registers both bitmaps as resources 1810 and 1807 with the face palette's colours (once the
+// palettes are loaded); TRUE when both are there afterwards.
+BOOL RegisterFaceBitmaps(const FacePaletteColours& palette);

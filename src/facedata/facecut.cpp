@@ -1,8 +1,11 @@
 #include "facedata/facecut.h"
 
 #include <cstring>
+#include <vector>
 
+#include "facedata/faceimage.h"
 #include "facedata/facelayout.h"
+#include "graphics/dib.h"
 
 namespace {
 
@@ -62,4 +65,38 @@ void ApplyDecorationRows(BYTE* pLarge, const BYTE* pDecoration)
     for (int i = 0; i < LARGE_FACE_SIZE; ++i)
         if (pDecoration[i] != 0)
             pLarge[i] = pDecoration[i];
+}
+
+namespace {
+
+using CutRows = BOOL (*)(const FacePictureRows&, CPoint, BYTE*);
+
+CDIB* CutFace(CDIB& picture, CPoint crop, CDIBPal* pPalette, int nWidth, int nHeight, CutRows cut)
+{
+    CBitsHold hold(picture);
+    if (!hold.HasBits() || picture.GetBitCount() != 8 || picture.IsTopDown())
+        return nullptr;
+    const FacePictureRows rows = {picture.GetBits(), picture.GetWidth(), picture.GetHeight(), picture.GetStride()};
+    std::vector<BYTE> face(static_cast<size_t>(nWidth) * nHeight);
+    return cut(rows, crop, face.data()) ? NewFaceImageFromRows(pPalette, nWidth, nHeight, face.data(), false) : nullptr;
+}
+
+} // namespace
+
+CDIB* CutLargeFace(CDIB& picture, CPoint crop, CDIBPal* pPalette)
+{
+    return CutFace(picture, crop, pPalette, LARGE_FACE_WIDTH, LARGE_FACE_HEIGHT, CutLargeFaceRows);
+}
+
+CDIB* CutSmallFace(CDIB& picture, CPoint crop, CDIBPal* pPalette)
+{
+    return CutFace(picture, crop, pPalette, SMALL_FACE_WIDTH, SMALL_FACE_HEIGHT, CutSmallFaceRows);
+}
+
+void ApplyDecoration(BYTE* pBuffer, CDIB* pDecoration)
+{
+    std::vector<BYTE> decoration(LARGE_FACE_SIZE);
+    if (IsFaceImage(pDecoration, LARGE_FACE_WIDTH, LARGE_FACE_HEIGHT) &&
+        CopyFaceRows(*pDecoration, decoration.data(), false))
+        ApplyDecorationRows(pBuffer, decoration.data());
 }

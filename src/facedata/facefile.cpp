@@ -1,6 +1,10 @@
 #include "facedata/facefile.h"
 
+#include <vector>
+
+#include "facedata/faceimage.h"
 #include "gamedata/packformat.h"
+#include "graphics/dib.h"
 
 BOOL IsFaceFileHeader(const BYTE* pHeader, UINT nRead, unsigned long long nLength)
 {
@@ -39,4 +43,42 @@ BOOL WriteFaceFileBits(LPCTSTR pszPath, const BYTE* pSmall, const BYTE* pLarge, 
     file.Close();
     CFile::Remove(pszPath);
     return FALSE;
+}
+
+namespace {
+
+// A new face image filled with the next size bytes of the file, or null.
+CDIB* ReadFaceImage(CFile& file, CDIBPal* pPalette, int nWidth, int nHeight)
+{
+    std::vector<BYTE> rows(static_cast<size_t>(nWidth) * nHeight);
+    if (file.Read(rows.data(), static_cast<UINT>(rows.size())) != rows.size())
+        return nullptr;
+    return NewFaceImageFromRows(pPalette, nWidth, nHeight, rows.data(), false);
+}
+
+} // namespace
+
+BOOL ReadFaceFile(LPCTSTR pszPath, CDIBPal* pPalette, CDIB*& pSmall, CDIB*& pLarge)
+{
+    pSmall = pLarge = nullptr;
+    CFile file;
+    if (!file.Open(pszPath, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary) || !IsFaceFile(file))
+        return FALSE;
+    pSmall = ReadFaceImage(file, pPalette, SMALL_FACE_WIDTH, SMALL_FACE_HEIGHT);
+    pLarge = pSmall ? ReadFaceImage(file, pPalette, LARGE_FACE_WIDTH, LARGE_FACE_HEIGHT) : nullptr;
+    if (pLarge)
+        return TRUE;
+    if (pSmall)
+        pSmall->Release();
+    pSmall = nullptr;
+    return FALSE;
+}
+
+BOOL WriteFaceFile(LPCTSTR pszPath, CDIB* pSmall, CDIB* pLarge, DWORD dwNumber)
+{
+    if (!IsFaceImage(pSmall, SMALL_FACE_WIDTH, SMALL_FACE_HEIGHT) || !IsFaceImage(pLarge, LARGE_FACE_WIDTH, LARGE_FACE_HEIGHT))
+        return FALSE;
+    std::vector<BYTE> small(SMALL_FACE_SIZE), large(LARGE_FACE_SIZE);
+    return CopyFaceRows(*pSmall, small.data(), false) && CopyFaceRows(*pLarge, large.data(), false) &&
+           WriteFaceFileBits(pszPath, small.data(), large.data(), dwNumber);
 }

@@ -26,13 +26,15 @@ BOOL IsFaceFileHeader(const BYTE* pHeader, UINT nRead, unsigned long long nLengt
 BOOL ReadFaceFileHeader(CFile& file, FaceFileHeader& header);
 BOOL IsFaceFile(CFile& file);
 
+class CDIBPal;
+
 // Reads a face file into new 64 × 80 and 160 × 180 bottom-up images in the face palette, each with
 // one reference for the caller. 0 (and no images) when the file cannot be opened or read or is not
 // a face file.
-BOOL ReadFaceFile(LPCTSTR pszPath, CDIB*& pSmall, CDIB*& pLarge);
-// Creates or replaces path with the faces of two bottom-up 8-bit images of exactly the face sizes.
-// 0 when the images do not fit or the file cannot be written completely (nothing is left behind
-// then).
+BOOL ReadFaceFile(LPCTSTR pszPath, CDIBPal* pPalette, CDIB*& pSmall, CDIB*& pLarge);
+// Creates or replaces path with the faces of two 8-bit images of exactly the face sizes (stored
+// bottom row first). 0 when the images do not fit or the file cannot be written completely
+// (nothing is left behind then).
 BOOL WriteFaceFile(LPCTSTR pszPath, CDIB* pSmall, CDIB* pLarge, DWORD dwNumber);
 // The same from pixel rows (bottom row first, 5,120 and 28,800 bytes).
 BOOL WriteFaceFileBits(LPCTSTR pszPath, const BYTE* pSmall, const BYTE* pLarge, DWORD dwNumber);

@@ -5,6 +5,8 @@
 #include "gamedata/packtable.h"
 #include "gamedata/packwriter.h"
 #include "platform/core/datapath.h"
+#include "facedata/faceimage.h"
+#include "graphics/dibpal.h"
 
 namespace {
 
@@ -74,4 +76,20 @@ const std::string& FacePackTest::OriginalPack()
 std::string FacePackTest::ExpectedBackup()
 {
     return std::string(FACE_SLOT_COUNT, '\0') + OriginalPack().substr(FACE_PACK_DATA_START, FACE_DATA_SIZE);
+}
+
+CDIBPal& TestFacePalette()
+{
+    static CDIBPal palette;
+    if (palette.GetEntryCount() == 0) {
+        BYTE entries[1024];
+        for (int i = 0; i < 256; ++i) {
+            entries[4 * i] = static_cast<BYTE>(i);
+            entries[4 * i + 1] = static_cast<BYTE>(255 - i);
+            entries[4 * i + 2] = static_cast<BYTE>(i / 2);
+            entries[4 * i + 3] = 0;
+        }
+        CreateFacePalette(palette, entries);
+    }
+    return palette;
 }

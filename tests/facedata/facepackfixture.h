@@ -36,3 +36,7 @@ private:
     CString m_strOldGame;
     CString m_strOldFaces;
 };
+
+class CDIBPal;
+// A face palette for tests: entry i is (i, 255 − i, i / 2).
+CDIBPal& TestFacePalette();
