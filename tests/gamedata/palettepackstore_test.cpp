@@ -1,7 +1,9 @@
 #include <memory>
 
+#include "gamedata/graphicpalette.h"
 #include "gamedata/packformat.h"
 #include "gamedata/packstore.h"
+#include "graphics/dibpal.h"
 #include "packfixture.h"
 
 namespace {
@@ -48,6 +50,49 @@ TEST_F(PalettePackStoreTest, RefusesPacksThatAreNotPalettes)
     }
     CPalettePackStore missing(m_pGraphics.get());
     EXPECT_FALSE(missing.LoadPalettes());
+}
+
+}  // namespace
+
+namespace {
+
+// Palette k of the pack: colour i is (k mod 256, i, 255 - i) with flags i % 5.
+CPackWriter NumberedPalettes()
+{
+    CPackWriter writer;
+    for (int k = 0; k < CPalettePackStore::PALETTE_COUNT; ++k) {
+        std::vector<BYTE> entry;
+        for (int i = 0; i < 256; ++i) entry.insert(entry.end(), {BYTE(k), BYTE(i), BYTE(255 - i), BYTE(i % 5)});
+        writer.AddEntry(entry.data(), entry.size());
+    }
+    return writer;
+}
+
+TEST_F(PalettePackStoreTest, GamePalettesComeFromThePackByGraphicId)
+{
+    EXPECT_EQ(GetGraphicPalette(372), GetGraphicPalette(1863));
+    EXPECT_EQ(GetDefaultPalette(), GetGraphicPalette(65535));
+    EXPECT_EQ(GetDefaultPalette(), GetGraphicPalette(-1));
+    EXPECT_FALSE(BuildGamePalettes(*m_pPalettes));  // nothing loaded
+
+    Write("P_MAIN.VX", NumberedPalettes());
+    PrepareHeaderScratch();
+    ASSERT_TRUE(m_pPalettes->LoadPalettes());
+    ASSERT_TRUE(BuildGamePalettes(*m_pPalettes));
+    struct Case {
+        int id;
+        int palette;
+    };
+    for (const Case& c : {Case{1118, 4}, Case{1864, 347}, Case{65535, 0}, Case{9325, 350}}) {
+        CDIBPal* palette = GetGraphicPalette(c.id);
+        ASSERT_EQ(palette->GetEntryCount(), 256) << c.id;
+        PALETTEENTRY entries[256];
+        ASSERT_EQ(palette->GetEntries(0, 256, entries), 256u);
+        EXPECT_EQ(entries[0].peRed, static_cast<BYTE>(c.palette)) << c.id;
+        EXPECT_EQ(entries[22].peGreen, 22) << c.id;
+        EXPECT_EQ(entries[22].peBlue, 233) << c.id;
+        EXPECT_EQ(entries[22].peFlags, 2) << c.id;
+    }
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <numeric>
 #include <vector>
 
+#include "gamedata/graphicpalette.h"
 #include "gamedata/packformat.h"
 #include "gamedata/packstore.h"
+#include "graphics/dibpal.h"
 #include "platform/core/datapath.h"
 #include "support/tempdir.h"
 
@@ -127,6 +129,11 @@ void CheckStoresLoadTheFaces(const TempDir& dir)
     auto palettes = std::make_unique<CPalettePackStore>(store.get());
     EXPECT_TRUE(store->LoadResidentPack(0));
     EXPECT_TRUE(palettes->LoadPalettes());
+    EXPECT_TRUE(BuildGamePalettes(*palettes));
+    PALETTEENTRY faceColours[23];
+    ASSERT_EQ(GetGraphicPalette(FIRST_LARGE_FACE_ID)->GetEntries(0, 23, faceColours), 23u);
+    EXPECT_EQ(faceColours[1].peRed, 16);
+    EXPECT_EQ(faceColours[22].peBlue, 248);
     std::vector<WORD> ids(FACE_SLOT_COUNT);
     std::iota(ids.begin(), ids.end(), FIRST_SMALL_FACE_ID);
     ASSERT_TRUE(store->LoadEntries(PACK_FACES, ids.data(), FACE_SLOT_COUNT));
