@@ -146,6 +146,24 @@ TEST_F(WindowPaint, WindowRegionShapesPaintingAndHitTesting)
     EXPECT_EQ(WindowFromPoint(CPoint(120, 120)), wnd.m_hWnd);
 }
 
+// Scrolling moves the pixels and invalidates only the uncovered strip.
+TEST_F(WindowPaint, ScrollWindowMovesPixelsAndInvalidatesTheRest)
+{
+    CColourWnd wnd(kRed);
+    ASSERT_TRUE(wnd.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), &m_top, 1));
+    m_driver.RunUntilIdle();
+    CDC* pDC = wnd.GetDC();
+    pDC->FillSolidRect(0, 0, 100, 10, kBlue); // a blue band at the top
+    wnd.ReleaseDC(pDC);
+    wnd.m_cr = kGreen;
+    wnd.ScrollWindow(0, 20);
+    m_driver.RunUntilIdle();
+    EXPECT_EQ(wnd.m_rcLastPaint, CRect(0, 0, 100, 20));
+    EXPECT_EQ(At(wnd, 50, 25), Shown(kBlue));  // the band moved down by 20
+    EXPECT_EQ(At(wnd, 50, 5), Shown(kGreen));  // the uncovered strip was repainted
+    EXPECT_EQ(At(wnd, 50, 95), Shown(kRed));
+}
+
 TEST_F(WindowPaint, NonClientBordersAndScrollBarsShrinkTheClientArea)
 {
     struct Case {
