@@ -312,3 +312,31 @@ TEST(WindowTarget, OriginAndVisibleRegionLimitDrawing)
 }
 
 } // namespace
+
+namespace {
+
+TEST(MemoryDC, LinesAndShapesUseThePenAndBrush)
+{
+    MemoryCanvas canvas(6, 6, 8, BasicColors());
+    CDC& dc = canvas.dc();
+    CPen red(PS_SOLID, 1, RGB(255, 0, 0));
+    CBrush blue(RGB(0, 0, 255));
+    CPen* pOldPen = dc.SelectObject(&red);
+    CBrush* pOldBrush = dc.SelectObject(&blue);
+    dc.MoveTo(0, 0);
+    dc.LineTo(3, 3); // the end point is not drawn
+    const char* aLine[] = {"R.....", ".R....", "..R...", "......"};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(dc.GetPixel(x, y), aLine[y][x] == 'R' ? RGB(255, 0, 0) : RGB(0, 0, 0)) << x << "," << y;
+
+    dc.Rectangle(1, 1, 5, 5);
+    EXPECT_EQ(dc.GetPixel(1, 1), RGB(255, 0, 0));
+    EXPECT_EQ(dc.GetPixel(4, 4), RGB(255, 0, 0));
+    EXPECT_EQ(dc.GetPixel(2, 3), RGB(0, 0, 255));
+    EXPECT_EQ(dc.GetPixel(5, 5), RGB(0, 0, 0));
+    dc.SelectObject(pOldPen);
+    dc.SelectObject(pOldBrush);
+}
+
+} // namespace

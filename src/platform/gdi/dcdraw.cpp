@@ -199,7 +199,7 @@ void CDC::DrawLine(CPoint a, CPoint b)
     const int dx = std::abs(b.x - a.x), dy = -std::abs(b.y - a.y);
     const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
     int err = dx + dy;
-    for (int nStep = 0; a != b; ++nStep) {
+    for (int nStep = 0; a.x != b.x || a.y != b.y; ++nStep) {
         if (hPen->GetStyle() != PS_DOT || nStep % 2 == 0) {
             const CPoint pt = ToTarget(a.x - w / 2, a.y - w / 2);
             for (int j = 0; j < w; ++j)
