@@ -52,6 +52,13 @@ void CUiDriver::ButtonUp(POINT ptScreen, MouseButton button)
     RunUntilIdle();
 }
 
+void CUiDriver::QueueClick(POINT ptScreen, MouseButton button)
+{
+    InjectMouse(BackendEventType::MouseMove, ptScreen, MouseButton::None);
+    InjectMouse(BackendEventType::MouseDown, ptScreen, button);
+    InjectMouse(BackendEventType::MouseUp, ptScreen, button);
+}
+
 void CUiDriver::Click(POINT ptScreen, MouseButton button)
 {
     ButtonDown(ptScreen, button);

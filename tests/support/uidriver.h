@@ -23,6 +23,8 @@ public:
     void DoubleClick(POINT ptScreen);
     void ButtonDown(POINT ptScreen, MouseButton button = MouseButton::Left);
     void ButtonUp(POINT ptScreen, MouseButton button = MouseButton::Left);
+    // A click queued for the program's next turn, without running anything (for modal loops).
+    void QueueClick(POINT ptScreen, MouseButton button = MouseButton::Left);
     // At the centre of a window, or of the child with this control ID; FALSE when there is none.
     BOOL ClickWindow(HWND hWnd);
     BOOL ClickControl(HWND hParent, int nID);
