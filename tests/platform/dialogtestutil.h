@@ -2,7 +2,7 @@
 // buttons that keep a check state, answer the dialog codes and report clicks to the parent.
 #pragma once
 
-#include "platform/window/dialogcontrolcodes.h"
+#include "platform/window/controls/controldefs.h"
 #include "platform/window/dialogtemplate.h"
 #include "platform/window/messagequeue.h"
 #include "platform/window/messages.h"

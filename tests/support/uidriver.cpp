@@ -4,6 +4,8 @@
 
 #include "platform/window/desktop.h"
 #include "platform/window/messagequeue.h"
+#include "platform/window/messages.h"
+#include "platform/window/wnd.h"
 #include "platform/window/windowgeometry.h"
 #include "platform/window/windowtree.h"
 
@@ -123,7 +125,20 @@ void CUiDriver::TypeText(const std::string& strText)
     RunUntilIdle();
 }
 
-BOOL CUiDriver::RunUntilIdle() { return PumpUntilIdle(); }
+// As the application's loop does, each message is first offered to PreTranslateMessage of its window
+// and the window's parents (dialog keys).
+BOOL CUiDriver::RunUntilIdle()
+{
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+        if (msg.message == WM_QUIT) return FALSE;
+        PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE);
+        if (CWnd::WalkPreTranslateTree(nullptr, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    return TRUE;
+}
 
 void CUiDriver::AdvanceTime(DWORD dwMs, DWORD dwStep)
 {

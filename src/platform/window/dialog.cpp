@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/window/dialogcontrolcodes.h"
+#include "platform/window/controls/controldefs.h"
 #include "platform/window/dialogtemplate.h"
 #include "platform/window/input.h"
 #include "platform/window/messagequeue.h"

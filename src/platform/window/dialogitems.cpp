@@ -1,6 +1,6 @@
 // Texts and check states of a dialog's controls.
 #include "platform/window/dialog.h"
-#include "platform/window/dialogcontrolcodes.h"
+#include "platform/window/controls/controldefs.h"
 #include "platform/window/messagequeue.h"
 #include "platform/window/windowtree.h"
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/window/dialog.h"
-#include "platform/window/dialogcontrolcodes.h"
+#include "platform/window/controls/controldefs.h"
 #include "platform/window/input.h"
 #include "platform/window/keys.h"
 #include "platform/window/messagequeue.h"
@@ -47,8 +47,9 @@ HWND Walk(const std::vector<HWND>& all, HWND hCtl, BOOL bPrevious, Fits fits)
 
 UINT DlgCode(HWND hCtl, MSG* pMsg)
 {
-    return hCtl ? static_cast<UINT>(::SendMessage(hCtl, WM_GETDLGCODE, pMsg->wParam, reinterpret_cast<LPARAM>(pMsg)))
-                : 0;
+    if (!hCtl) return 0;
+    return static_cast<UINT>(
+        ::SendMessage(hCtl, WM_GETDLGCODE, pMsg ? pMsg->wParam : 0, reinterpret_cast<LPARAM>(pMsg)));
 }
 
 void PressButton(HWND hDlg, int nID)

@@ -6,7 +6,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/window/desktop.h"
 #include "platform/window/dialog.h"
-#include "platform/window/dialogcontrolcodes.h"
+#include "platform/window/controls/controldefs.h"
 #include "platform/window/dialogscript.h"
 #include "platform/window/dialogtemplate.h"
 #include "platform/window/keys.h"
