@@ -51,3 +51,13 @@ public:
 private:
     CDialogTemplate m_tmpl;
 };
+
+// Until the standard controls register "Button", the test button stands in for it.
+inline void EnsureButtonClass()
+{
+    if (FindWindowClass("Button")) return;
+    WNDCLASS wc{};
+    wc.lpfnWndProc = TestButtonProc;
+    wc.lpszClassName = "Button";
+    RegisterClass(&wc);
+}

@@ -49,9 +49,12 @@ void CDocTemplate::InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL b
     pFrame->InitialUpdateFrame(pDoc, bMakeVisible);
 }
 
+// A document whose frame went without closing it goes with the template (the application's end).
 CSingleDocTemplate::~CSingleDocTemplate()
 {
-    if (m_pOnlyDoc) m_pOnlyDoc->SetDocTemplate(nullptr);
+    if (!m_pOnlyDoc) return;
+    m_pOnlyDoc->SetDocTemplate(nullptr);
+    delete m_pOnlyDoc;
 }
 
 void CSingleDocTemplate::RemoveDocument(CDocument* pDoc)

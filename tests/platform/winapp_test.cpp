@@ -1,0 +1,168 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/namedmutex.h"
+#include "platform/window/doctemplate.h"
+#include "platform/window/document.h"
+#include "platform/window/frame.h"
+#include "platform/window/instancechannel.h"
+#include "platform/window/messagequeue.h"
+#include "platform/window/messages.h"
+#include "platform/window/toplevel.h"
+#include "platform/window/styles.h"
+#include "platform/window/winapp.h"
+#include "support/scopedenv.h"
+#include "support/tempdir.h"
+#include "support/uidriver.h"
+
+namespace {
+
+class CTestDoc : public CDocument {
+    DECLARE_DYNCREATE(CTestDoc)
+public:
+    BOOL OnNewDocument() override
+    {
+        ++s_nNew;
+        return CDocument::OnNewDocument() && !s_bFailNew;
+    }
+    ~CTestDoc() override { ++s_nDeleted; }
+    static inline int s_nNew = 0;
+    static inline int s_nDeleted = 0;
+    static inline bool s_bFailNew = false;
+};
+IMPLEMENT_DYNCREATE(CTestDoc, CDocument)
+
+class CTestView : public CView {
+    DECLARE_DYNCREATE(CTestView)
+public:
+    void OnInitialUpdate() override { ++m_nInitial; }
+    void OnUpdate(CView*, LPARAM lHint, CObject*) override { m_lLastHint = lHint; }
+    int m_nInitial = 0;
+    LPARAM m_lLastHint = 0;
+};
+IMPLEMENT_DYNCREATE(CTestView, CView)
+
+class CTestFrame : public CFrameWnd {
+    DECLARE_DYNCREATE(CTestFrame)
+};
+IMPLEMENT_DYNCREATE(CTestFrame, CFrameWnd)
+
+class CTestApp : public CWinApp {
+public:
+    CTestApp() : CWinApp("TestApp") {}
+    BOOL InitInstance() override
+    {
+        SetRegistryKey("Ambr");
+        AddDocTemplate(new CSingleDocTemplate(100, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CTestFrame),
+                                              RUNTIME_CLASS(CTestView)));
+        CCommandLineInfo info;
+        ParseCommandLine(info);
+        return ProcessShellCommand(info);
+    }
+};
+
+class WinAppTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CTestDoc::s_nNew = CTestDoc::s_nDeleted = 0;
+        CTestDoc::s_bFailNew = false;
+    }
+    TempDir m_dir;
+    ScopedEnv m_config{"XDG_CONFIG_HOME", m_dir.path().c_str()};
+    ScopedEnv m_runtime{"XDG_RUNTIME_DIR", m_dir.path().c_str()};
+    CUiDriver m_driver;
+};
+
+} // namespace
+
+TEST_F(WinAppTest, NoArgumentsMakeANewDocumentWithFrameAndView)
+{
+    CTestApp app;
+    ASSERT_TRUE(app.InitInstance());
+    auto* pFrame = dynamic_cast<CTestFrame*>(AfxGetMainWnd());
+    ASSERT_NE(pFrame, nullptr);
+    auto* pView = dynamic_cast<CTestView*>(pFrame->GetActiveView());
+    ASSERT_NE(pView, nullptr);
+    auto* pDoc = dynamic_cast<CTestDoc*>(pFrame->GetActiveDocument());
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_EQ(CTestDoc::s_nNew, 1);
+    EXPECT_EQ(pView->m_nInitial, 1);
+    EXPECT_TRUE(pFrame->IsWindowVisible());
+    pDoc->UpdateAllViews(nullptr, 7);
+    EXPECT_EQ(pView->m_lLastHint, 7);
+    pDoc->SetModifiedFlag();
+    EXPECT_TRUE(pDoc->IsModified());
+
+    EXPECT_TRUE(app.WriteProfileInt("Window", "CQuorvelDlg Pos", 0x00140005));
+    EXPECT_EQ(app.GetProfileInt("Window", "CQuorvelDlg Pos", 0), 0x00140005u);
+
+    pFrame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+    EXPECT_EQ(CTestDoc::s_nDeleted, 1);
+    EXPECT_FALSE(m_driver.RunUntilIdle()); // the main frame's end quits the loop
+}
+
+TEST_F(WinAppTest, AFailingNewDocumentLeavesNothing)
+{
+    CTestDoc::s_bFailNew = true;
+    CTestApp app;
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+    EXPECT_EQ(CTestDoc::s_nDeleted, 1);
+}
+
+TEST_F(WinAppTest, CommandLineKnowsOnlyTheWindowSystemOptions)
+{
+    CTestApp app;
+    char arg0[] = "prog", arg1[] = "--headless", arg2[] = "--screenshot", arg3[] = "out.png";
+    char* argv[] = {arg0, arg1, arg2, arg3};
+    app.SetArguments(4, argv);
+    CCommandLineInfo info;
+    app.ParseCommandLine(info);
+    EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::FileNew);
+    EXPECT_TRUE(info.m_bHeadless);
+    EXPECT_STREQ(info.m_strScreenshot, "out.png");
+    EXPECT_STREQ(app.m_strScreenshot, "out.png");
+}
+
+TEST_F(WinAppTest, WaitCursorNests)
+{
+    CTestApp app;
+    {
+        CWaitCursor wait;
+        app.BeginWaitCursor();
+        app.EndWaitCursor();
+        EXPECT_EQ(m_driver.Backend().GetCursorShape(), CursorShape::Wait);
+    }
+    EXPECT_EQ(m_driver.Backend().GetCursorShape(), CursorShape::Arrow);
+}
+
+// A second process finds the mutex held and asks the first, through the socket, to raise its window.
+TEST_F(WinAppTest, SecondInstanceRaisesTheFirst)
+{
+    CTestApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CNamedMutex mutex;
+    ASSERT_TRUE(mutex.Create("Quorvel Test Mutex"));
+    ASSERT_TRUE(app.ListenForInstances("Quorvel Test Mutex"));
+    AfxGetMainWnd()->ShowWindow(SW_MINIMIZE);
+    ASSERT_TRUE(AfxGetMainWnd()->IsIconic());
+
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) _exit(app.RaiseRunningInstance("Quorvel Test Mutex") ? 0 : 1);
+    int nStatus = 0;
+    while (waitpid(pid, &nStatus, WNOHANG) == 0) {
+        app.PollInstances();
+        usleep(1000);
+    }
+    ASSERT_TRUE(WIFEXITED(nStatus));
+    EXPECT_EQ(WEXITSTATUS(nStatus), 0);
+    EXPECT_FALSE(AfxGetMainWnd()->IsIconic());
+    EXPECT_EQ(GetForegroundWindow(), AfxGetMainWnd()->GetSafeHwnd());
+    EXPECT_FALSE(app.RaiseRunningInstance("Quorvel Other Mutex"));
+    AfxGetMainWnd()->DestroyWindow();
+}
