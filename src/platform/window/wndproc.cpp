@@ -22,11 +22,14 @@ UINT KeyFlags(LPARAM lParam) { return HIWORD(static_cast<WPARAM>(lParam)); }
 
 LRESULT CWnd::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
-    bool bHandled = true;
-    LRESULT lResult = DispatchWindowMessage(nMsg, wParam, lParam, bHandled);
-    if (!bHandled) lResult = DispatchMouseOrKey(nMsg, wParam, lParam, bHandled);
-    if (!bHandled) lResult = DispatchChildMessage(nMsg, wParam, lParam, bHandled);
-    return bHandled ? lResult : DefWindowProc(nMsg, wParam, lParam);
+    // Each dispatcher clears bHandled only for messages it does not know.
+    using Dispatcher = LRESULT (CWnd::*)(UINT, WPARAM, LPARAM, bool&);
+    for (Dispatcher pfn : {&CWnd::DispatchWindowMessage, &CWnd::DispatchMouseOrKey, &CWnd::DispatchChildMessage}) {
+        bool bHandled = true;
+        const LRESULT lResult = (this->*pfn)(nMsg, wParam, lParam, bHandled);
+        if (bHandled) return lResult;
+    }
+    return DefWindowProc(nMsg, wParam, lParam);
 }
 
 LRESULT CWnd::DispatchWindowMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, bool& bHandled)
