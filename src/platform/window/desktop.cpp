@@ -1,6 +1,7 @@
 #include "platform/window/desktop.h"
 
 #include "platform/gdi/sysmetrics.h"
+#include "platform/window/controls/control.h"
 #include "platform/window/windowtree.h"
 
 namespace {
@@ -16,6 +17,7 @@ CDesktop& CDesktop::Start(std::unique_ptr<DisplayBackend> pBackend)
     const CRect rcScreen = g_pDesktop->GetBackend().GetScreenRect();
     SetScreenSize(rcScreen.Width(), rcScreen.Height());
     SetWorkArea(g_pDesktop->GetBackend().GetWorkArea());
+    RegisterControlClasses();
     return *g_pDesktop;
 }
 

@@ -14,6 +14,7 @@
 namespace {
 
 DWORD g_dwMessageTime = 0;
+MouseMessageFilter g_pfnMouseFilter = nullptr;
 
 bool MatchesFilter(const MSG& msg, HWND hFilter, UINT nMin, UINT nMax)
 {
@@ -152,6 +153,7 @@ LRESULT DispatchMessage(const MSG* pMsg)
         return 0;
     }
     if (!pMsg->hwnd) return 0;
+    if (g_pfnMouseFilter && pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST && g_pfnMouseFilter(*pMsg)) return 0;
     const unsigned nPaintsBefore = GetBeginPaintCount(pMsg->hwnd);
     const LRESULT lResult = SendMessage(pMsg->hwnd, pMsg->message, pMsg->wParam, pMsg->lParam);
     if (pMsg->message == WM_PAINT) ValidateLeftoverPaint(pMsg->hwnd, nPaintsBefore);
@@ -159,6 +161,8 @@ LRESULT DispatchMessage(const MSG* pMsg)
 }
 
 DWORD GetMessageTime() { return g_dwMessageTime; }
+
+void SetMouseMessageFilter(MouseMessageFilter pfn) { g_pfnMouseFilter = pfn; }
 
 BOOL PumpMessage(const std::function<BOOL(MSG&)>& fnPreTranslate)
 {

@@ -48,3 +48,7 @@ BOOL PumpUntilIdle();
 
 // For the window system's own use.
 void RemovePostedMessages(HWND hWnd);
+// A filter that may take dispatched mouse messages before their window sees them (the window scroll
+// bars do); it answers true for a message it took.
+using MouseMessageFilter = bool (*)(const MSG& msg);
+void SetMouseMessageFilter(MouseMessageFilter pfn);

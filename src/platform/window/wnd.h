@@ -16,6 +16,7 @@ class CFont;
 class CRgn;
 class CScrollBar;
 class CWindowRecord;
+struct SCROLLINFO;
 
 // The common window procedure of class-library windows: the attached CWnd's WindowProc.
 LRESULT AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
@@ -140,6 +141,17 @@ public:
     int SetWindowRgn(HRGN hRgn, BOOL bRedraw);
     int GetWindowRgn(HRGN hRgn) const;
     void ScrollWindow(int dx, int dy, const RECT* pRect = nullptr, const RECT* pClip = nullptr);
+
+    // Window scroll bars (SB_HORZ, SB_VERT; platform/window/controls/scrollbar.h).
+    BOOL SetScrollInfo(int nBar, SCROLLINFO* pScrollInfo, BOOL bRedraw = TRUE);
+    BOOL GetScrollInfo(int nBar, SCROLLINFO* pScrollInfo, UINT nMask = 0x17 /* SIF_ALL */);
+    int SetScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE);
+    int GetScrollPos(int nBar) const;
+    void SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw = TRUE);
+    void GetScrollRange(int nBar, int* pnMinPos, int* pnMaxPos) const;
+    void ShowScrollBar(UINT nBar, BOOL bShow = TRUE);
+    // The greatest position the thumb can reach: the range's end less the page.
+    int GetScrollLimit(int nBar);
 
     // Messages, timers, input.
     LRESULT SendMessage(UINT nMsg, WPARAM wParam = 0, LPARAM lParam = 0) const;

@@ -6,6 +6,8 @@
 #include "platform/window/handle.h"
 
 using DWORD_PTR = std::uintptr_t;
+using LPRECT = RECT*;
+using LPCRECT = const RECT*;
 
 constexpr const char* WC_LISTVIEW = "SysListView32";
 constexpr const char* WC_TABCONTROL = "SysTabControl32";

@@ -1,0 +1,13 @@
+// For the wrappers of owner-drawn controls: the parent reflects WM_DRAWITEM to the control's object,
+// which draws in its DrawItem.
+#pragma once
+
+#include "platform/window/messages.h"
+#include "platform/window/ownerdraw.h"
+
+template <class TWnd> BOOL ReflectOwnerDraw(TWnd& wnd, UINT nMsg, LPARAM lParam)
+{
+    if (nMsg != WM_DRAWITEM) return FALSE;
+    wnd.DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+    return TRUE;
+}
