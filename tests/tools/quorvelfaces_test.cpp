@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "facedata/facefile.h"
+#include "facedata/facelayout.h"
+#include "platform/core/datapath.h"
+#include "support/tempdir.h"
+
+extern char** environ;
+
+namespace {
+
+std::string ToolPath(const std::string& name)
+{
+    const std::string self = GetProgramPath().str();
+    return self.substr(0, self.rfind('/') + 1) + name;
+}
+
+// Runs a tool without a shell; its exit code, or -1. Standard input is the null device, so the
+// tool never asks.
+int RunTool(const std::string& tool, std::vector<std::string> args)
+{
+    args.insert(args.begin(), ToolPath(tool));
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+class QuorvelFaces : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_pDir = new TempDir(MemoryTempBase());
+        ASSERT_EQ(RunTool("quorvel-demo-game", {Game()}), 0);
+        std::filesystem::create_directories(Game() + "QUILLBAY");
+        s_pOriginalPack = new std::string(ReadFileBytes(Game() + FACE_PACK_NAME));
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_pOriginalPack;
+        delete s_pDir;
+    }
+    static std::string Game() { return s_pDir->folder() + "game/"; }
+    static int Faces(std::vector<std::string> args)
+    {
+        args.insert(args.begin(), {"--game", Game()});
+        return RunTool("quorvel-faces", args);
+    }
+
+    static TempDir* s_pDir;
+    static std::string* s_pOriginalPack;
+};
+
+TempDir* QuorvelFaces::s_pDir = nullptr;
+std::string* QuorvelFaces::s_pOriginalPack = nullptr;
+
+// The face file's rows, bottom row first, as the face pack holds them: top row first.
+std::string TopRowFirst(const std::string& rows, int width, int height)
+{
+    std::string flipped;
+    for (int k = height - 1; k >= 0; --k) flipped += rows.substr(static_cast<size_t>(k) * width, width);
+    return flipped;
+}
+
+} // namespace
+
+TEST_F(QuorvelFaces, MakePasteRestoreLeavesThePackAndBackupAsTheyWere)
+{
+    const std::string faceFile = s_pDir->file("photo.vx");
+    ASSERT_EQ(Faces({"make", Game() + "Samples/portrait_photo.bmp", faceFile, "--at", "120,80", "--decoration"}), 0);
+    const std::string face = ReadFileBytes(faceFile);
+    ASSERT_EQ(face.size(), FACE_FILE_SIZE);
+
+    const int slot = SlotFromNumber(300);
+    ASSERT_EQ(Faces({"paste", faceFile, "300"}), 0);
+    const std::string pasted = ReadFileBytes(Game() + FACE_PACK_NAME);
+    EXPECT_TRUE(pasted.substr(FACE_PACK_DATA_START + SmallFaceDataOffset(slot), SMALL_FACE_SIZE) ==
+                TopRowFirst(face.substr(8, SMALL_FACE_SIZE), SMALL_FACE_WIDTH, SMALL_FACE_HEIGHT));
+    EXPECT_TRUE(pasted.substr(FACE_PACK_DATA_START + LargeFaceDataOffset(slot), LARGE_FACE_SIZE) ==
+                TopRowFirst(face.substr(8 + SMALL_FACE_SIZE), LARGE_FACE_WIDTH, LARGE_FACE_HEIGHT));
+    const std::string backupPath = Game() + "QUILLBAY/" + FACE_BACKUP_NAME;
+    EXPECT_EQ(ReadFileBytes(backupPath)[GetSlotIndex(slot)], 1);
+
+    ASSERT_EQ(Faces({"restore", "300"}), 0);
+    EXPECT_TRUE(ReadFileBytes(Game() + FACE_PACK_NAME) == *s_pOriginalPack);
+    const std::string expectedBackup =
+        std::string(FACE_SLOT_COUNT, '\0') + s_pOriginalPack->substr(FACE_PACK_DATA_START, FACE_DATA_SIZE);
+    EXPECT_TRUE(ReadFileBytes(backupPath) == expectedBackup);
+
+    ASSERT_EQ(Faces({"paste", faceFile, "1"}), 0);
+    ASSERT_EQ(Faces({"paste", faceFile, "746"}), 0);
+    ASSERT_EQ(Faces({"restore-all"}), 0);
+    EXPECT_TRUE(ReadFileBytes(Game() + FACE_PACK_NAME) == *s_pOriginalPack);
+    EXPECT_TRUE(ReadFileBytes(backupPath) == expectedBackup);
+}
+
+TEST_F(QuorvelFaces, MisuseAndErrors)
+{
+    EXPECT_EQ(Faces({}), 2);
+    EXPECT_EQ(Faces({"restore", "0"}), 2);
+    EXPECT_EQ(Faces({"restore", "747"}), 2);
+    EXPECT_EQ(Faces({"take", "1"}), 2);
+    EXPECT_EQ(Faces({"list", "--bogus"}), 2);
+    EXPECT_EQ(Faces({"restore", "12"}), 1);  // the game's own faces
+    EXPECT_EQ(Faces({"paste", Game() + "P_MAIN.VX", "1"}), 1);
+    EXPECT_EQ(Faces({"make", Game() + "P_MAIN.VX", s_pDir->file("x.vx")}), 1);
+    EXPECT_EQ(RunTool("quorvel-faces", {"--game", s_pDir->file("nowhere"), "take", "1", s_pDir->file("y.vx")}), 1);
+}
