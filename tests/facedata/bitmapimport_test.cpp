@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "facedata/bitmapimport.h"
+#include "facepackfixture.h"
+#include "graphics/dib.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -139,4 +141,31 @@ TEST(EnlargeRows, RepeatsPixelsAndRows)
         EXPECT_EQ(std::memcmp(&picture[r * stride], r < 3 ? bottom : top, 6), 0) << r;
         EXPECT_EQ(picture[r * stride + 6], 0xEE);
     }
+}
+
+TEST_F(BitmapImport, PictureIsEnlargedIntoAFacePaletteImage)
+{
+    std::string table(1024, '\0');
+    for (int i = 0; i < 256; ++i) {
+        table[4 * i + 2] = static_cast<char>(i);        // red i
+        table[4 * i + 1] = static_cast<char>(255 - i);  // green 255 − i, as the test face palette
+        table[4 * i + 0] = static_cast<char>(i / 2);
+    }
+    std::string rows(64 * 80, '\0');
+    for (int i = 0; i < 64 * 80; ++i) rows[i] = static_cast<char>(i % 251);
+    WriteFileBytes(m_dir.file("p.bmp"), MakeBmp(64, 80, 8, table, rows));
+    CFile file;
+    BITMAPINFOHEADER info;
+    ASSERT_TRUE(file.Open(m_dir.file("p.bmp").c_str(), CFile::modeRead));
+    ASSERT_TRUE(CheckBitmapHeader(file, info));
+    CDIB* pPicture = LoadPictureFile(file, info, &TestFacePalette(), nullptr);
+    ASSERT_NE(pPicture, nullptr);
+    EXPECT_EQ(pPicture->GetWidth(), 192);
+    EXPECT_EQ(pPicture->GetHeight(), 240);
+    EXPECT_FALSE(pPicture->IsTopDown());
+    // Source pixel (x, y) from the bottom, stored at x + 64 y, covers 3 × 3 picture pixels.
+    for (const CPoint& p : {CPoint(0, 0), CPoint(5, 7), CPoint(63, 79)})
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(*pPicture->GetPixelAddress(3 * p.x + k, 239 - (3 * p.y + k)), (p.x + 64 * p.y) % 251);
+    pPicture->Release();
 }

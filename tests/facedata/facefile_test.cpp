@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "facedata/facefile.h"
+#include "facepackfixture.h"
+#include "graphics/dib.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -53,4 +55,26 @@ TEST(FaceFile, WrittenFromRowsAsGiven)
     ASSERT_TRUE(WriteFaceFileBits(dir.file("a.vx").c_str(), p, p + SMALL_FACE_SIZE, 5));
     EXPECT_TRUE(ReadFileBytes(dir.file("a.vx")) == expected);
     EXPECT_FALSE(WriteFaceFileBits(dir.file("missing/a.vx").c_str(), p, p + SMALL_FACE_SIZE, 0));
+}
+
+TEST(FaceFile, ReadIntoImagesAndWrittenBackUnchanged)
+{
+    TempDir dir;
+    const std::string bytes = FaceFileBytes(7);
+    WriteFileBytes(dir.file("in.vx"), bytes);
+    CDIB *pSmall = nullptr, *pLarge = nullptr;
+    ASSERT_TRUE(ReadFaceFile(dir.file("in.vx").c_str(), &TestFacePalette(), pSmall, pLarge));
+    EXPECT_FALSE(pSmall->IsTopDown());
+    EXPECT_EQ(pLarge->GetWidth(), 160);
+    EXPECT_EQ(*pSmall->GetPixelAddress(0, 79), static_cast<BYTE>(bytes[8]));  // first stored row: bottom
+    ASSERT_TRUE(WriteFaceFile(dir.file("out.vx").c_str(), pSmall, pLarge, 7));
+    EXPECT_TRUE(ReadFileBytes(dir.file("out.vx")) == bytes);
+    EXPECT_FALSE(WriteFaceFile(dir.file("bad.vx").c_str(), pLarge, pSmall, 0));  // sizes swapped
+    pSmall->Release();
+    pLarge->Release();
+
+    WriteFileBytes(dir.file("in.vx"), bytes + '\0');
+    EXPECT_FALSE(ReadFaceFile(dir.file("in.vx").c_str(), &TestFacePalette(), pSmall, pLarge));
+    EXPECT_EQ(pSmall, nullptr);
+    EXPECT_EQ(pLarge, nullptr);
 }
