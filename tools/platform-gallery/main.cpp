@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "galleryctrls.h"
 #include "gallerywindows.h"
 #include "platform/backend/headless/headlessbackend.h"
 #include "platform/window/desktop.h"
@@ -54,6 +55,15 @@ private:
     CTimerPanel m_timer;
 };
 
+// The tool tip appears once the pointer has rested on its tool for the tip's delay.
+void ShowToolTipForScreenshot(CControlsGallery& controls, CHeadlessBackend& backend)
+{
+    if (!controls.GetSafeHwnd()) return;
+    controls.HoverToolTip();
+    backend.AdvanceTime(600);
+    PumpUntilIdle();
+}
+
 int Run(const char* pszScreenshot)
 {
     CHeadlessBackend* pHeadless = nullptr;
@@ -73,8 +83,11 @@ int Run(const char* pszScreenshot)
             return 1;
         }
         frame.ShowWindow(SW_SHOW);
+        CControlsGallery controls;
+        if (controls.CreateGallery()) controls.ShowWindow(SW_SHOW);
         if (pHeadless) {
             PumpUntilIdle();
+            ShowToolTipForScreenshot(controls, *pHeadless);
             if (!pHeadless->WriteScreenshot(pszScreenshot)) {
                 std::fprintf(stderr, "platform-gallery: cannot write %s\n", pszScreenshot);
                 nResult = 1;

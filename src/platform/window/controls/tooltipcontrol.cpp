@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/sysmetrics.h"
 #include "platform/window/controls/commondefs.h"
 #include "platform/window/controls/control.h"
 #include "platform/window/input.h"
@@ -124,7 +125,12 @@ void CToolTipControl::Show()
     CRect rcText(0, 0, 0, 0);
     dc.DrawText(strText.c_str(), -1, &rcText, DT_CALCRECT | DT_NOPREFIX);
     const CSize size(rcText.Width() + 2 * kPadding, rcText.Height() + 2 * kPadding);
-    SetWindowPos(m_hWnd, HWND_TOPMOST, m_ptLast.x, m_ptLast.y + 20, size.cx, size.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // Below the pointer, kept inside the work area.
+    CRect rcWork;
+    SystemParametersInfo(SPI_GETWORKAREA, 0, &rcWork, 0);
+    const int x = std::max<int>(rcWork.left, std::min<int>(m_ptLast.x, rcWork.right - size.cx));
+    const int y = std::max<int>(rcWork.top, std::min<int>(m_ptLast.y + 20, rcWork.bottom - size.cy));
+    SetWindowPos(m_hWnd, HWND_TOPMOST, x, y, size.cx, size.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     m_bShown = true;
     NMHDR hdr{m_hWnd, m_tools[static_cast<size_t>(m_nCurrent)].uId, TTN_SHOW};
     SendMessage(m_tools[static_cast<size_t>(m_nCurrent)].hwnd, WM_NOTIFY, hdr.idFrom, reinterpret_cast<LPARAM>(&hdr));
