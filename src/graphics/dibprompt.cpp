@@ -1,7 +1,13 @@
-// Until the platform's common dialogs and message boxes exist, the dialog answers "cancelled" and
-// errors are not shown; the callers' results are already final.
 #include "graphics/dibprompt.h"
 
-CString PromptForImagePath(BOOL) { return CString(); }
+#include "platform/window/filedialog.h"
+#include "platform/window/msgbox.h"
 
-void ReportImageFileError(LPCTSTR) {}
+CString PromptForImagePath(BOOL bSave)
+{
+    const DWORD dwFlags = bSave ? OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY : OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+    CFileDialog dlg(!bSave, nullptr, nullptr, dwFlags, kImageFileFilter);
+    return dlg.DoModal() == IDOK ? dlg.GetPathName() : CString();
+}
+
+void ReportImageFileError(LPCTSTR pszText) { AfxMessageBox(pszText, MB_OK | MB_ICONERROR); }
