@@ -91,11 +91,23 @@ TEST_F(FileDialogTest, ScriptedAnswersFollowTheFlags)
 
 TEST_F(FileDialogTest, TypedFolderThenNameByKeyboard)
 {
-    if (!FindWindowClass("Edit") || !FindWindowClass("Static")) GTEST_SKIP() << "needs the standard controls";
     CModalScript script(m_driver);
     script.Text("sub").Key(VK_RETURN).Text("b.bmp").Key(VK_RETURN);
     CFileDialog dlg(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, kFilter);
     dlg.m_ofn.lpstrInitialDir = m_strDir;
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_STREQ(dlg.GetPathName(), m_strDir + "sub/b.bmp");
+}
+
+TEST_F(FileDialogTest, MissingTypedFileIsRefusedThenCancelByMouse)
+{
+    CModalScript script(m_driver);
+    CString strShown;
+    script.Text("nothing.bmp").Key(VK_RETURN).Key(VK_RETURN).ClickControl(IDCANCEL);
+    CFileDialog dlg(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, kFilter);
+    dlg.m_ofn.lpstrInitialDir = m_strDir;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(script.Finished());
+    ASSERT_EQ(GetShownMessageBoxes().size(), 1u);
+    EXPECT_EQ(GetShownMessageBoxes()[0].strText.Find("nothing.bmp"), 0);
 }

@@ -129,7 +129,10 @@ BOOL CFileDialog::Accept(const CString& strTyped, BOOL bInteractive)
     if (strTyped.IsEmpty()) return FALSE;
     CString strPath = Resolve(strTyped);
     if (IsFolder(strPath)) {
-        if (bInteractive) Navigate(strPath);
+        if (bInteractive) {
+            Navigate(strPath);
+            SetDlgItemText(IDC_FILEDLG_NAME, "");
+        }
         return FALSE;
     }
     if (strTyped.Find('*') >= 0 || strTyped.Find('?') >= 0) {
@@ -225,7 +228,6 @@ void CFileDialog::OnOK()
     if (strTyped.IsEmpty() && m_nSelected >= 0 && m_entries[static_cast<size_t>(m_nSelected)].bFolder)
         strTyped = m_entries[static_cast<size_t>(m_nSelected)].strName;
     if (Accept(strTyped, TRUE)) EndDialog(IDOK);
-    else if (IsFolder(Resolve(strTyped))) SetDlgItemText(IDC_FILEDLG_NAME, "");
 }
 
 CRect CFileDialog::ListRect() const { return kListRect; }
