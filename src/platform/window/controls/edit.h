@@ -7,6 +7,7 @@
 class CEdit : public CWnd {
     DECLARE_DYNAMIC(CEdit)
 public:
+    using CWnd::Create;
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     // Character positions (code points); nEnd -1 means the end of the text.
     void GetSel(int& nStart, int& nEnd) const;
