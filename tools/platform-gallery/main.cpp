@@ -1,12 +1,15 @@
 // platform-gallery: a top-level window whose child windows exercise the window layer: painting,
 // text, window regions, mouse capture and timers.
 //   platform-gallery                     runs on the display (sdl when there is one)
-//   platform-gallery --screenshot OUT.png  renders headless until idle, writes the desktop, exits
+//   platform-gallery --screenshot OUT.png  renders headless until idle, writes the desktop (with the
+//                                          file dialog and a message box over it), exits
+// A second platform-gallery started while one runs raises the first and exits.
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
 #include "galleryctrls.h"
+#include "gallerydialogs.h"
 #include "gallerywindows.h"
 #include "platform/backend/headless/headlessbackend.h"
 #include "platform/window/desktop.h"
@@ -72,6 +75,7 @@ int Run(const char* pszScreenshot)
         pHeadless = pBackend.get();
         CDesktop::Start(std::move(pBackend));
     } else {
+        if (RaiseRunningGallery()) return 0; // the running gallery comes forward instead
         CDesktop::Start(CreateDisplayBackend(false));
     }
     int nResult = 0;
@@ -83,12 +87,13 @@ int Run(const char* pszScreenshot)
             return 1;
         }
         frame.ShowWindow(SW_SHOW);
+        if (!pHeadless) ListenForLaterGalleries(&frame);
         CControlsGallery controls;
         if (controls.CreateGallery()) controls.ShowWindow(SW_SHOW);
         if (pHeadless) {
             PumpUntilIdle();
             ShowToolTipForScreenshot(controls, *pHeadless);
-            if (!pHeadless->WriteScreenshot(pszScreenshot)) {
+            if (!WriteScreenshotWithDialogs(*pHeadless, &frame, pszScreenshot)) {
                 std::fprintf(stderr, "platform-gallery: cannot write %s\n", pszScreenshot);
                 nResult = 1;
             }

@@ -175,7 +175,7 @@ void CFileDialog::BuildTemplate()
         {static_cast<UINT>(IDC_FILEDLG_FOLDER), "Static", "", WS_VISIBLE, 0, {10, 8, 470, 28}},
         {static_cast<UINT>(IDC_FILEDLG_NAME), "Edit", m_strInitialName, WS_VISIBLE | WS_TABSTOP | WS_BORDER, 0,
          {90, 262, 470, 286}},
-        {static_cast<UINT>(IDOK), "Button", m_bOpen ? "開く(&O)" : "保存(&S)", WS_VISIBLE | WS_TABSTOP | 1, 0,
+        {static_cast<UINT>(IDOK), "Button", m_bOpen ? "開く" : "保存", WS_VISIBLE | WS_TABSTOP | 1, 0,
          {290, 296, 375, 322}},
         {static_cast<UINT>(IDCANCEL), "Button", "キャンセル", WS_VISIBLE | WS_TABSTOP, 0, {385, 296, 470, 322}},
     };

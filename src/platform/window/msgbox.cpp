@@ -33,7 +33,7 @@ struct CButtonSpec {
 std::vector<CButtonSpec> ButtonsFor(UINT nType)
 {
     switch (nType & MB_TYPEMASK) {
-    case MB_YESNO: return {{IDYES, "はい(&Y)"}, {IDNO, "いいえ(&N)"}};
+    case MB_YESNO: return {{IDYES, "はい(Y)"}, {IDNO, "いいえ(N)"}};
     case MB_OKCANCEL: return {{IDOK, "OK"}, {IDCANCEL, "キャンセル"}};
     default: return {{IDOK, "OK"}};
     }
