@@ -19,6 +19,7 @@ public:
     // Modeless: a child of pParentWnd when the template has WS_CHILD, else a pop-up it owns. FALSE when
     // the template is unknown or a control cannot be created (the window is gone then).
     virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+    using CWnd::Create;
     // Modal: the result given to EndDialog, or -1 when the dialog cannot be created.
     virtual INT_PTR DoModal();
     // The same from a template that is not registered (built in code); it must outlive the dialog.
