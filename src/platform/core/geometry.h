@@ -10,8 +10,8 @@ public:
     CSize() : SIZE{0, 0} {}
     CSize(int cx_, int cy_) : SIZE{cx_, cy_} {}
     CSize(const SIZE& s) : SIZE(s) {}
-    bool operator==(const SIZE& o) const { return cx == o.cx && cy == o.cy; }
-    bool operator!=(const SIZE& o) const { return !(*this == o); }
+    // Parameters of the class's own type keep C++20's reversed comparisons unambiguous.
+    bool operator==(const CSize& o) const { return cx == o.cx && cy == o.cy; }
     CSize operator+(const SIZE& o) const { return CSize(cx + o.cx, cy + o.cy); }
     CSize operator-(const SIZE& o) const { return CSize(cx - o.cx, cy - o.cy); }
 };
@@ -23,8 +23,7 @@ public:
     CPoint(const POINT& p) : POINT(p) {}
     void Offset(int dx, int dy) { x += dx; y += dy; }
     void Offset(const POINT& p) { Offset(p.x, p.y); }
-    bool operator==(const POINT& o) const { return x == o.x && y == o.y; }
-    bool operator!=(const POINT& o) const { return !(*this == o); }
+    bool operator==(const CPoint& o) const { return x == o.x && y == o.y; }
     CPoint operator+(const SIZE& s) const { return CPoint(x + s.cx, y + s.cy); }
     CPoint operator-(const SIZE& s) const { return CPoint(x - s.cx, y - s.cy); }
     CPoint operator+(const POINT& p) const { return CPoint(x + p.x, y + p.y); }
@@ -93,11 +92,10 @@ public:
         return true;
     }
 
-    bool operator==(const RECT& o) const
+    bool operator==(const CRect& o) const
     {
         return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
     }
-    bool operator!=(const RECT& o) const { return !(*this == o); }
     CRect& operator&=(const RECT& o) { IntersectRect(*this, o); return *this; }
     CRect& operator|=(const RECT& o) { UnionRect(*this, o); return *this; }
     CRect operator&(const RECT& o) const { CRect r; r.IntersectRect(*this, o); return r; }
