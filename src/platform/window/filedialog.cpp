@@ -83,8 +83,8 @@ BOOL CFileDialog::MatchesPatterns(const CString& strName, const CString& strPatt
         CString pattern = strPatterns.Mid(nStart, i - nStart);
         pattern.Trim();
         nStart = i + 1;
-        if (pattern == "*.*") pattern = "*";
-        if (!pattern.IsEmpty() && fnmatch(pattern, strName, FNM_CASEFOLD) == 0) return TRUE;
+        const char* glob = pattern == "*.*" ? "*" : pattern.GetString();
+        if (*glob && fnmatch(glob, strName, FNM_CASEFOLD) == 0) return TRUE;
     }
     return FALSE;
 }
