@@ -69,84 +69,111 @@ struct Leader {
     BYTE index;
 };
 
-// Tolerance t > 0. Group leaders lie more than t apart in some channel, so a cell of side t + 1 holds
-// at most one, and every leader within t of a colour sits in one of the 27 cells around the colour's
-// cell: each cell keeps those leaders, in walk order, as its reach.
-// Answers are remembered per block of 4 × 4 × 4 colours once the earliest leader reaching into the
-// block reaches all of it, else per colour once a leader reaches it: leaders found later come later
-// in the walk and can never take such an answer over.
+// Tolerance t > 0. Colour space is cut into cells of side t + 1 rounded up to a whole number of
+// blocks (below), so every leader within t of a colour sits in one of the 27 cells around the colour's
+// cell: each cell keeps those leaders as its reach. Group leaders lie more than t apart in some
+// channel, so a cell holds at most eight and a reach stays short.
+// A colour's answer never changes once a leader reaches it, since leaders found later come later in
+// the walk. Answers are kept in pages of 4 × 4 × 4 colours, one page per block of colour space: a
+// block wholly reached by the earliest leader reaching into it shares that leader's uniform page,
+// any other block gets a page of its own, filled colour by colour.
 class CColourGroupMap {
 public:
     CColourGroupMap(const FacePaletteColours& palette, int tolerance)
-        : m_finder(palette), m_nTolerance(tolerance), m_nCells(255 / (tolerance + 1) + 1),
-          m_reach(static_cast<size_t>(m_nCells) * m_nCells * m_nCells), m_blocks(64 * 64 * 64, kUnknown)
+        : m_finder(palette), m_nTolerance(tolerance), m_nCells(255 / CellSide(tolerance) + 1),
+          m_reachHead(static_cast<size_t>(m_nCells) * m_nCells * m_nCells, -1), m_pageOf(64 * 64 * 64, kUnknownPage),
+          m_answers(kPageSize * (1 + 256), -1)
     {
         for (int v = 0; v < 256; ++v) {
-            m_cellOf[v] = v / (tolerance + 1);
-            m_blockB[v] = static_cast<size_t>(v >> 2) << 12;
-            m_blockG[v] = static_cast<size_t>(v >> 2) << 6;
-            m_blockR[v] = static_cast<size_t>(v >> 2);
+            m_cellOf[v] = v / CellSide(tolerance);
+            m_blockB[v] = static_cast<std::uint32_t>(v >> 2) << 12;
+            m_blockG[v] = static_cast<std::uint32_t>(v >> 2) << 6;
+            m_blockR[v] = static_cast<std::uint32_t>(v >> 2);
+            m_placeB[v] = static_cast<BYTE>((v & 3) << 4);
+            m_placeG[v] = static_cast<BYTE>((v & 3) << 2);
+            m_placeR[v] = static_cast<BYTE>(v & 3);
+            std::fill_n(m_answers.begin() + UniformPage(static_cast<BYTE>(v)), kPageSize, static_cast<std::int16_t>(v));
         }
     }
 
     BYTE Map(BYTE b, BYTE g, BYTE r)
     {
-        const size_t block = m_blockB[b] | m_blockG[g] | m_blockR[r];
-        const std::uint16_t known = m_blocks[block];
-        return known < 256 ? static_cast<BYTE>(known) : MapUnsettled(block, b, g, r);
+        const std::uint32_t block = m_blockB[b] | m_blockG[g] | m_blockR[r];
+        const unsigned place = m_placeB[b] | m_placeG[g] | m_placeR[r];
+        const std::int16_t known = m_answers[m_pageOf[block] + place];
+        return known >= 0 ? static_cast<BYTE>(known) : MapUnknown(block, place, b, g, r);
     }
 
 private:
-    static constexpr std::uint16_t kUnknown = 0xFFFF;      // no leader reaches the block yet
-    static constexpr std::uint16_t kMixedUnkept = 0xFFFE;  // mixed, answered afresh every time
-    static constexpr std::uint16_t kMixed = 0x8000;        // kMixed | n: answers kept in m_colours[n]
-    using ColourAnswers = std::array<std::int16_t, 64>;
+    static constexpr std::uint32_t kPageSize = 64;
+    static constexpr std::uint32_t kUnknownPage = 0;  // all -1: no leader reaches the block yet
 
-    // Kept out of line so that the settled-block path stays a few instructions.
-    [[gnu::noinline]] BYTE MapUnsettled(size_t index, BYTE b, BYTE g, BYTE r)
+    static int CellSide(int tolerance) { return (tolerance + 4) & ~3; }
+    static std::uint32_t UniformPage(BYTE index) { return kPageSize * (1 + index); }
+
+    // Kept out of line so that the answered path stays a few instructions.
+    [[gnu::noinline]] BYTE MapUnknown(std::uint32_t block, unsigned place, BYTE b, BYTE g, BYTE r)
     {
-        std::uint16_t& block = m_blocks[index];
-        if (block == kUnknown) block = ResolveBlock(b >> 2 << 2, g >> 2 << 2, r >> 2 << 2);
-        if (block < 256) return static_cast<BYTE>(block);
-        if (block == kUnknown || block == kMixedUnkept) return MapColour(b, g, r);
-        std::int16_t& known = m_colours[block & ~kMixed][(b & 3) << 4 | (g & 3) << 2 | (r & 3)];
-        if (known < 0) known = MapColour(b, g, r);
-        return static_cast<BYTE>(known);
+        std::uint32_t& page = m_pageOf[block];
+        if (page == kUnknownPage) {
+            page = ResolveBlock(b >> 2 << 2, g >> 2 << 2, r >> 2 << 2);
+            if (m_answers[page + place] >= 0) return static_cast<BYTE>(m_answers[page + place]);
+        }
+        const BYTE index = MapColour(b, g, r);
+        if (page != kUnknownPage) m_answers[page + place] = index;
+        return index;
     }
 
-    std::uint16_t ResolveBlock(int b0, int g0, int r0)
+    // The page for the block at (b0, g0, r0): unknown while no leader reaches into it. A page of its
+    // own starts with the answers of the leaders reaching into the block now.
+    std::uint32_t ResolveBlock(int b0, int g0, int r0)
     {
-        const int t = m_nTolerance;
-        int earliest = -1;
-        for (int b : {b0, b0 + 3})
-            for (int g : {g0, g0 + 3})
-                for (int r : {r0, r0 + 3})
-                    for (int leader : Reach(b, g, r)) {
-                        if (earliest >= 0 && leader >= earliest) break;
-                        const Leader& l = m_leaders[static_cast<size_t>(leader)];
-                        if (Within(l.b, b0 - t, b0 + 3 + t) && Within(l.g, g0 - t, g0 + 3 + t) &&
-                            Within(l.r, r0 - t, r0 + 3 + t))
-                            earliest = leader;
-                    }
-        if (earliest < 0) return kUnknown;
-        const Leader& l = m_leaders[static_cast<size_t>(earliest)];
-        if (Within(l.b, b0 + 3 - t, b0 + t) && Within(l.g, g0 + 3 - t, g0 + t) && Within(l.r, r0 + 3 - t, r0 + t))
-            return l.index;
-        if (m_colours.size() >= kMixedUnkept - kMixed) return kMixedUnkept;
-        ColourAnswers unknown;
-        unknown.fill(-1);
-        m_colours.push_back(unknown);
-        return static_cast<std::uint16_t>(kMixed | (m_colours.size() - 1));
+        const int earliest = EarliestReaching(b0, g0, r0, 3);
+        if (earliest < 0) return kUnknownPage;
+        const Leader& first = m_leaders[static_cast<size_t>(earliest)];
+        if (Reaches(first, b0 + 3, g0 + 3, r0 + 3, -3)) return UniformPage(first.index);
+        const auto page = static_cast<std::uint32_t>(m_answers.size());
+        m_answers.resize(m_answers.size() + kPageSize, -1);
+        // Newest first, so that where reaches overlap the earliest leader writes last.
+        ForEachReaching(b0, g0, r0, [&](int, const Leader& l) { FillReached(page, b0, g0, r0, l); });
+        return page;
     }
 
+    // The earliest leader within the tolerance, else a new one.
     BYTE MapColour(int b, int g, int r)
     {
+        const int earliest = EarliestReaching(b, g, r, 0);
+        return earliest >= 0 ? m_leaders[static_cast<size_t>(earliest)].index : AddLeader(b, g, r);
+    }
+
+    // The earliest leader within the tolerance of some colour of the box from (b, g, r) to
+    // (b + size, g + size, r + size), a box inside one cell; -1 if none.
+    int EarliestReaching(int b, int g, int r, int size) const
+    {
+        int earliest = -1;
+        ForEachReaching(b, g, r, [&](int leader, const Leader& l) {
+            if (Reaches(l, b, g, r, size)) earliest = leader;
+        });
+        return earliest;
+    }
+
+    // Whether the leader is within the tolerance of a colour of the box from (b, g, r) to
+    // (b + size, g + size, r + size); with a negative size, the box from (b + size, ...) to (b, ...) and
+    // every colour of it.
+    bool Reaches(const Leader& l, int b, int g, int r, int size) const
+    {
         const int t = m_nTolerance;
-        for (int leader : Reach(b, g, r)) {
-            const Leader& l = m_leaders[static_cast<size_t>(leader)];
-            if (Within(l.b, b - t, b + t) && Within(l.g, g - t, g + t) && Within(l.r, r - t, r + t)) return l.index;
-        }
-        return AddLeader(b, g, r);
+        return Within(l.b, b - t, b + size + t) && Within(l.g, g - t, g + size + t) && Within(l.r, r - t, r + size + t);
+    }
+
+    // Gives the leader's colour to the page's colours within its tolerance.
+    void FillReached(std::uint32_t page, int b0, int g0, int r0, const Leader& l)
+    {
+        const int t = m_nTolerance;
+        for (int b = std::max(b0, l.b - t); b <= std::min(b0 + 3, l.b + t); ++b)
+            for (int g = std::max(g0, l.g - t); g <= std::min(g0 + 3, l.g + t); ++g)
+                for (int r = std::max(r0, l.r - t); r <= std::min(r0 + 3, l.r + t); ++r)
+                    m_answers[page + m_placeB[b] + m_placeG[g] + m_placeR[r]] = l.index;
     }
 
     BYTE AddLeader(int b, int g, int r)
@@ -157,30 +184,46 @@ private:
         const int cb = m_cellOf[b], cg = m_cellOf[g], cr = m_cellOf[r];
         for (int nb = std::max(cb - 1, 0); nb <= std::min(cb + 1, m_nCells - 1); ++nb)
             for (int ng = std::max(cg - 1, 0); ng <= std::min(cg + 1, m_nCells - 1); ++ng)
-                for (int nr = std::max(cr - 1, 0); nr <= std::min(cr + 1, m_nCells - 1); ++nr)
-                    m_reach[CellIndex(nb, ng, nr)].push_back(leader);
+                for (int nr = std::max(cr - 1, 0); nr <= std::min(cr + 1, m_nCells - 1); ++nr) {
+                    int& head = m_reachHead[CellIndex(nb, ng, nr)];
+                    m_reach.push_back(ReachLink{leader, head});
+                    head = static_cast<int>(m_reach.size() - 1);
+                }
         return index;
     }
 
-    const std::vector<int>& Reach(int b, int g, int r) const
+    // Calls f(leader number, leader) for the leaders in the reach of the colour's cell, newest first.
+    template <class F>
+    void ForEachReaching(int b, int g, int r, F f) const
     {
-        return m_reach[CellIndex(m_cellOf[b], m_cellOf[g], m_cellOf[r])];
+        for (int link = m_reachHead[CellIndex(m_cellOf[b], m_cellOf[g], m_cellOf[r])]; link >= 0;) {
+            const ReachLink& l = m_reach[static_cast<size_t>(link)];
+            f(l.leader, m_leaders[static_cast<size_t>(l.leader)]);
+            link = l.next;
+        }
     }
+
     static bool Within(int v, int lo, int hi) { return v >= lo && v <= hi; }
     size_t CellIndex(int cb, int cg, int cr) const
     {
         return (static_cast<size_t>(cb) * m_nCells + static_cast<size_t>(cg)) * m_nCells + static_cast<size_t>(cr);
     }
 
+    struct ReachLink {
+        int leader, next;
+    };
+
     CNearestColourFinder m_finder;
     int m_nTolerance;
     int m_nCells;
     std::array<int, 256> m_cellOf{};
-    std::array<size_t, 256> m_blockB{}, m_blockG{}, m_blockR{};  // a channel's part of its block number
+    std::array<std::uint32_t, 256> m_blockB{}, m_blockG{}, m_blockR{};  // a channel's part of its block
+    std::array<BYTE, 256> m_placeB{}, m_placeG{}, m_placeR{};           // and of its place in the block
     std::vector<Leader> m_leaders;
-    std::vector<std::vector<int>> m_reach;
-    std::vector<std::uint16_t> m_blocks;
-    std::vector<ColourAnswers> m_colours;
+    std::vector<int> m_reachHead;  // per cell, its newest reach link
+    std::vector<ReachLink> m_reach;
+    std::vector<std::uint32_t> m_pageOf;  // per block, where its page starts in m_answers
+    std::vector<std::int16_t> m_answers;  // -1 where not known yet
 };
 
 template <class Map>
