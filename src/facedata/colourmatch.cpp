@@ -125,17 +125,21 @@ private:
     }
 
     // The page for the block at (b0, g0, r0): unknown while no leader reaches into it. A page of its
-    // own starts with the answers of the leaders reaching into the block now.
+    // own starts with the answers of the leaders reaching into the block now, earliest first.
     std::uint32_t ResolveBlock(int b0, int g0, int r0)
     {
-        const int earliest = EarliestReaching(b0, g0, r0, 3);
-        if (earliest < 0) return kUnknownPage;
-        const Leader& first = m_leaders[static_cast<size_t>(earliest)];
+        m_reaching.clear();
+        ForEachReaching(b0, g0, r0, [&](int, const Leader& l) {
+            if (Reaches(l, b0, g0, r0, 3)) m_reaching.push_back(&l);
+        });
+        if (m_reaching.empty()) return kUnknownPage;
+        const Leader& first = *m_reaching.back();
         if (Reaches(first, b0 + 3, g0 + 3, r0 + 3, -3)) return UniformPage(first.index);
         const auto page = static_cast<std::uint32_t>(m_answers.size());
         m_answers.resize(m_answers.size() + kPageSize, -1);
-        // Newest first, so that where reaches overlap the earliest leader writes last.
-        ForEachReaching(b0, g0, r0, [&](int, const Leader& l) { FillReached(page, b0, g0, r0, l); });
+        int unanswered = kPageSize;
+        for (auto l = m_reaching.rbegin(); l != m_reaching.rend() && unanswered > 0; ++l)
+            unanswered -= FillReached(page, b0, g0, r0, **l);
         return page;
     }
 
@@ -166,14 +170,18 @@ private:
         return Within(l.b, b - t, b + size + t) && Within(l.g, g - t, g + size + t) && Within(l.r, r - t, r + size + t);
     }
 
-    // Gives the leader's colour to the page's colours within its tolerance.
-    void FillReached(std::uint32_t page, int b0, int g0, int r0, const Leader& l)
+    // Gives the leader's colour to the page's unanswered colours within its tolerance; returns how many.
+    int FillReached(std::uint32_t page, int b0, int g0, int r0, const Leader& l)
     {
         const int t = m_nTolerance;
+        int filled = 0;
         for (int b = std::max(b0, l.b - t); b <= std::min(b0 + 3, l.b + t); ++b)
             for (int g = std::max(g0, l.g - t); g <= std::min(g0 + 3, l.g + t); ++g)
-                for (int r = std::max(r0, l.r - t); r <= std::min(r0 + 3, l.r + t); ++r)
-                    m_answers[page + m_placeB[b] + m_placeG[g] + m_placeR[r]] = l.index;
+                for (int r = std::max(r0, l.r - t); r <= std::min(r0 + 3, l.r + t); ++r) {
+                    std::int16_t& answer = m_answers[page + m_placeB[b] + m_placeG[g] + m_placeR[r]];
+                    if (answer < 0) answer = l.index, ++filled;
+                }
+        return filled;
     }
 
     BYTE AddLeader(int b, int g, int r)
@@ -220,6 +228,7 @@ private:
     std::array<std::uint32_t, 256> m_blockB{}, m_blockG{}, m_blockR{};  // a channel's part of its block
     std::array<BYTE, 256> m_placeB{}, m_placeG{}, m_placeR{};           // and of its place in the block
     std::vector<Leader> m_leaders;
+    std::vector<const Leader*> m_reaching;  // ResolveBlock's, newest first; kept for its storage
     std::vector<int> m_reachHead;  // per cell, its newest reach link
     std::vector<ReachLink> m_reach;
     std::vector<std::uint32_t> m_pageOf;  // per block, where its page starts in m_answers
