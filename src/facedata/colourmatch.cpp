@@ -81,7 +81,7 @@ class CColourGroupMap {
 public:
     CColourGroupMap(const FacePaletteColours& palette, int tolerance)
         : m_finder(palette), m_nTolerance(tolerance), m_nCells(255 / CellSide(tolerance) + 1),
-          m_reachHead(static_cast<size_t>(m_nCells) * m_nCells * m_nCells, -1), m_pageOf(64 * 64 * 64, kUnknownPage),
+          m_reach(static_cast<size_t>(m_nCells) * m_nCells * m_nCells), m_pageOf(64 * 64 * 64, kUnknownPage),
           m_answers(kPageSize * (1 + 256), -1)
     {
         for (int v = 0; v < 256; ++v) {
@@ -128,37 +128,23 @@ private:
     // own starts with the answers of the leaders reaching into the block now, earliest first.
     std::uint32_t ResolveBlock(int b0, int g0, int r0)
     {
-        m_reaching.clear();
-        ForEachReaching(b0, g0, r0, [&](int, const Leader& l) {
-            if (Reaches(l, b0, g0, r0, 3)) m_reaching.push_back(&l);
-        });
-        if (m_reaching.empty()) return kUnknownPage;
-        const Leader& first = *m_reaching.back();
-        if (Reaches(first, b0 + 3, g0 + 3, r0 + 3, -3)) return UniformPage(first.index);
+        const std::vector<Leader>& reach = Reach(b0, g0, r0);
+        auto l = std::find_if(reach.begin(), reach.end(), [&](const Leader& l) { return Reaches(l, b0, g0, r0, 3); });
+        if (l == reach.end()) return kUnknownPage;
+        if (Reaches(*l, b0 + 3, g0 + 3, r0 + 3, -3)) return UniformPage(l->index);
         const auto page = static_cast<std::uint32_t>(m_answers.size());
         m_answers.resize(m_answers.size() + kPageSize, -1);
-        int unanswered = kPageSize;
-        for (auto l = m_reaching.rbegin(); l != m_reaching.rend() && unanswered > 0; ++l)
-            unanswered -= FillReached(page, b0, g0, r0, **l);
+        for (int unanswered = kPageSize; l != reach.end() && unanswered > 0; ++l)
+            if (Reaches(*l, b0, g0, r0, 3)) unanswered -= FillReached(page, b0, g0, r0, *l);
         return page;
     }
 
     // The earliest leader within the tolerance, else a new one.
     BYTE MapColour(int b, int g, int r)
     {
-        const int earliest = EarliestReaching(b, g, r, 0);
-        return earliest >= 0 ? m_leaders[static_cast<size_t>(earliest)].index : AddLeader(b, g, r);
-    }
-
-    // The earliest leader within the tolerance of some colour of the box from (b, g, r) to
-    // (b + size, g + size, r + size), a box inside one cell; -1 if none.
-    int EarliestReaching(int b, int g, int r, int size) const
-    {
-        int earliest = -1;
-        ForEachReaching(b, g, r, [&](int leader, const Leader& l) {
-            if (Reaches(l, b, g, r, size)) earliest = leader;
-        });
-        return earliest;
+        const std::vector<Leader>& reach = Reach(b, g, r);
+        const auto l = std::find_if(reach.begin(), reach.end(), [&](const Leader& l) { return Reaches(l, b, g, r, 0); });
+        return l != reach.end() ? l->index : AddLeader(b, g, r);
     }
 
     // Whether the leader is within the tolerance of a colour of the box from (b, g, r) to
@@ -186,29 +172,19 @@ private:
 
     BYTE AddLeader(int b, int g, int r)
     {
-        const BYTE index = static_cast<BYTE>(m_finder.Find(r, g, b));
-        const int leader = static_cast<int>(m_leaders.size());
-        m_leaders.push_back(Leader{b, g, r, index});
+        const Leader leader{b, g, r, static_cast<BYTE>(m_finder.Find(r, g, b))};
         const int cb = m_cellOf[b], cg = m_cellOf[g], cr = m_cellOf[r];
         for (int nb = std::max(cb - 1, 0); nb <= std::min(cb + 1, m_nCells - 1); ++nb)
             for (int ng = std::max(cg - 1, 0); ng <= std::min(cg + 1, m_nCells - 1); ++ng)
-                for (int nr = std::max(cr - 1, 0); nr <= std::min(cr + 1, m_nCells - 1); ++nr) {
-                    int& head = m_reachHead[CellIndex(nb, ng, nr)];
-                    m_reach.push_back(ReachLink{leader, head});
-                    head = static_cast<int>(m_reach.size() - 1);
-                }
-        return index;
+                for (int nr = std::max(cr - 1, 0); nr <= std::min(cr + 1, m_nCells - 1); ++nr)
+                    m_reach[CellIndex(nb, ng, nr)].push_back(leader);
+        return leader.index;
     }
 
-    // Calls f(leader number, leader) for the leaders in the reach of the colour's cell, newest first.
-    template <class F>
-    void ForEachReaching(int b, int g, int r, F f) const
+    // The leaders, in walk order, that may be within the tolerance of colours in the colour's cell.
+    const std::vector<Leader>& Reach(int b, int g, int r) const
     {
-        for (int link = m_reachHead[CellIndex(m_cellOf[b], m_cellOf[g], m_cellOf[r])]; link >= 0;) {
-            const ReachLink& l = m_reach[static_cast<size_t>(link)];
-            f(l.leader, m_leaders[static_cast<size_t>(l.leader)]);
-            link = l.next;
-        }
+        return m_reach[CellIndex(m_cellOf[b], m_cellOf[g], m_cellOf[r])];
     }
 
     static bool Within(int v, int lo, int hi) { return v >= lo && v <= hi; }
@@ -217,22 +193,15 @@ private:
         return (static_cast<size_t>(cb) * m_nCells + static_cast<size_t>(cg)) * m_nCells + static_cast<size_t>(cr);
     }
 
-    struct ReachLink {
-        int leader, next;
-    };
-
     CNearestColourFinder m_finder;
     int m_nTolerance;
     int m_nCells;
     std::array<int, 256> m_cellOf{};
     std::array<std::uint32_t, 256> m_blockB{}, m_blockG{}, m_blockR{};  // a channel's part of its block
     std::array<BYTE, 256> m_placeB{}, m_placeG{}, m_placeR{};           // and of its place in the block
-    std::vector<Leader> m_leaders;
-    std::vector<const Leader*> m_reaching;  // ResolveBlock's, newest first; kept for its storage
-    std::vector<int> m_reachHead;  // per cell, its newest reach link
-    std::vector<ReachLink> m_reach;
-    std::vector<std::uint32_t> m_pageOf;  // per block, where its page starts in m_answers
-    std::vector<std::int16_t> m_answers;  // -1 where not known yet
+    std::vector<std::vector<Leader>> m_reach;  // per cell
+    std::vector<std::uint32_t> m_pageOf;       // per block, where its page starts in m_answers
+    std::vector<std::int16_t> m_answers;       // -1 where not known yet
 };
 
 template <class Map>
