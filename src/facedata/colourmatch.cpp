@@ -86,22 +86,18 @@ public:
     {
         for (int v = 0; v < 256; ++v) {
             m_cellOf[v] = v / CellSide(tolerance);
-            m_blockB[v] = static_cast<std::uint32_t>(v >> 2) << 12;
-            m_blockG[v] = static_cast<std::uint32_t>(v >> 2) << 6;
-            m_blockR[v] = static_cast<std::uint32_t>(v >> 2);
-            m_placeB[v] = static_cast<BYTE>((v & 3) << 4);
-            m_placeG[v] = static_cast<BYTE>((v & 3) << 2);
-            m_placeR[v] = static_cast<BYTE>(v & 3);
+            m_keyB[v] = static_cast<std::uint32_t>((v >> 2) << 18 | (v & 3) << 4);
+            m_keyG[v] = static_cast<std::uint32_t>((v >> 2) << 12 | (v & 3) << 2);
+            m_keyR[v] = static_cast<std::uint32_t>((v >> 2) << 6 | (v & 3));
             std::fill_n(m_answers.begin() + UniformPage(static_cast<BYTE>(v)), kPageSize, static_cast<std::int16_t>(v));
         }
     }
 
     BYTE Map(BYTE b, BYTE g, BYTE r)
     {
-        const std::uint32_t block = m_blockB[b] | m_blockG[g] | m_blockR[r];
-        const unsigned place = m_placeB[b] | m_placeG[g] | m_placeR[r];
-        const std::int16_t known = m_answers[m_pageOf[block] + place];
-        return known >= 0 ? static_cast<BYTE>(known) : MapUnknown(block, place, b, g, r);
+        const std::uint32_t key = m_keyB[b] | m_keyG[g] | m_keyR[r];
+        const std::int16_t known = m_answers[m_pageOf[key / kPageSize] + key % kPageSize];
+        return known >= 0 ? static_cast<BYTE>(known) : MapUnknown(key, b, g, r);
     }
 
 private:
@@ -112,9 +108,10 @@ private:
     static std::uint32_t UniformPage(BYTE index) { return kPageSize * (1 + index); }
 
     // Kept out of line so that the answered path stays a few instructions.
-    [[gnu::noinline]] BYTE MapUnknown(std::uint32_t block, unsigned place, BYTE b, BYTE g, BYTE r)
+    [[gnu::noinline]] BYTE MapUnknown(std::uint32_t key, BYTE b, BYTE g, BYTE r)
     {
-        std::uint32_t& page = m_pageOf[block];
+        const std::uint32_t place = key % kPageSize;
+        std::uint32_t& page = m_pageOf[key / kPageSize];
         if (page == kUnknownPage) {
             page = ResolveBlock(b >> 2 << 2, g >> 2 << 2, r >> 2 << 2);
             if (m_answers[page + place] >= 0) return static_cast<BYTE>(m_answers[page + place]);
@@ -164,7 +161,7 @@ private:
         for (int b = std::max(b0, l.b - t); b <= std::min(b0 + 3, l.b + t); ++b)
             for (int g = std::max(g0, l.g - t); g <= std::min(g0 + 3, l.g + t); ++g)
                 for (int r = std::max(r0, l.r - t); r <= std::min(r0 + 3, l.r + t); ++r) {
-                    std::int16_t& answer = m_answers[page + m_placeB[b] + m_placeG[g] + m_placeR[r]];
+                    std::int16_t& answer = m_answers[page + m_keyB[b] % kPageSize + m_keyG[g] % kPageSize + m_keyR[r] % kPageSize];
                     if (answer < 0) answer = l.index, ++filled;
                 }
         return filled;
@@ -197,8 +194,8 @@ private:
     int m_nTolerance;
     int m_nCells;
     std::array<int, 256> m_cellOf{};
-    std::array<std::uint32_t, 256> m_blockB{}, m_blockG{}, m_blockR{};  // a channel's part of its block
-    std::array<BYTE, 256> m_placeB{}, m_placeG{}, m_placeR{};           // and of its place in the block
+    // A channel's part of a colour's key: its block number times the page size plus its place in the block.
+    std::array<std::uint32_t, 256> m_keyB{}, m_keyG{}, m_keyR{};
     std::vector<std::vector<Leader>> m_reach;  // per cell
     std::vector<std::uint32_t> m_pageOf;       // per block, where its page starts in m_answers
     std::vector<std::int16_t> m_answers;       // -1 where not known yet
