@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -49,6 +50,12 @@ public:
     {
     }
 
+    void MapRow(const BYTE* in, BYTE* out, int w)
+    {
+        for (int x = 0; x < w; ++x, in += 3) out[x] = Map(in[0], in[1], in[2]);
+    }
+
+private:
     BYTE Map(BYTE b, BYTE g, BYTE r)
     {
         const std::uint32_t colour = b | (g << 8) | (r << 16);
@@ -59,7 +66,6 @@ public:
         return index;
     }
 
-private:
     CNearestColourFinder m_finder;
     CColourTable m_known;
 };
@@ -76,49 +82,79 @@ struct Leader {
 // A colour's answer never changes once a leader reaches it, since leaders found later come later in
 // the walk. Answers are kept in pages of 4 × 4 × 4 colours, one page per block of colour space: a
 // block wholly reached by the earliest leader reaching into it shares that leader's uniform page,
-// any other block gets a page of its own, filled colour by colour.
+// any other block gets a page of its own, filled from the leaders reaching into it. A page with
+// colours that no leader reaches yet is marked incomplete and completed colour by colour.
 class CColourGroupMap {
 public:
     CColourGroupMap(const FacePaletteColours& palette, int tolerance)
         : m_finder(palette), m_nTolerance(tolerance), m_nCells(255 / CellSide(tolerance) + 1),
           m_reach(static_cast<size_t>(m_nCells) * m_nCells * m_nCells), m_pageOf(64 * 64 * 64, kUnknownPage),
-          m_answers(kPageSize * (1 + 256), -1)
+          m_answers(kPageSize * (1 + 256)), m_known(1 + 256, kAllKnown)
     {
+        m_answers.reserve(m_answers.size() + m_pageOf.size() * kPageSize);
         for (int v = 0; v < 256; ++v) {
             m_cellOf[v] = v / CellSide(tolerance);
-            m_keyB[v] = static_cast<std::uint32_t>((v >> 2) << 18 | (v & 3) << 4);
-            m_keyG[v] = static_cast<std::uint32_t>((v >> 2) << 12 | (v & 3) << 2);
-            m_keyR[v] = static_cast<std::uint32_t>((v >> 2) << 6 | (v & 3));
-            std::fill_n(m_answers.begin() + UniformPage(static_cast<BYTE>(v)), kPageSize, static_cast<std::int16_t>(v));
+            m_keyB[v] = static_cast<size_t>((v >> 2) << 18 | (v & 3) << 4);
+            m_keyG[v] = static_cast<size_t>((v >> 2) << 12 | (v & 3) << 2);
+            m_keyR[v] = static_cast<size_t>((v >> 2) << 6 | (v & 3));
+            std::fill_n(m_answers.begin() + UniformPage(static_cast<BYTE>(v)), kPageSize, static_cast<BYTE>(v));
+            for (int bit = 0; bit < 8; ++bit)
+                if (v >> bit & 1) m_byteMask[v] |= std::uint64_t{0xFF} << (8 * bit);
         }
+        for (int lo = 0; lo < 4; ++lo)
+            for (int hi = lo; hi < 4; ++hi)
+                for (std::uint32_t place = 0; place < kPageSize; ++place) {
+                    const std::uint64_t bit = std::uint64_t{1} << place;
+                    if (Within(static_cast<int>(place >> 4), lo, hi)) m_placesB[lo * 4 + hi] |= bit;
+                    if (Within(static_cast<int>(place >> 2 & 3), lo, hi)) m_placesG[lo * 4 + hi] |= bit;
+                    if (Within(static_cast<int>(place & 3), lo, hi)) m_placesR[lo * 4 + hi] |= bit;
+                }
     }
 
-    BYTE Map(BYTE b, BYTE g, BYTE r)
+    // The page table and the answers never move (the answers have room for a page per block), so
+    // the row loop keeps them in registers.
+    void MapRow(const BYTE* in, BYTE* out, int w)
     {
-        const std::uint32_t key = m_keyB[b] | m_keyG[g] | m_keyR[r];
-        const std::int16_t known = m_answers[m_pageOf[key / kPageSize] + key % kPageSize];
-        return known >= 0 ? static_cast<BYTE>(known) : MapUnknown(key, b, g, r);
+        const std::uint32_t* pageOf = m_pageOf.data();
+        const BYTE* answers = m_answers.data();
+
+        for (BYTE* end = out + w; out != end; ++out, in += 3) {
+            const size_t key = m_keyB[in[0]] | m_keyG[in[1]] | m_keyR[in[2]];
+            const size_t page = pageOf[key / kPageSize];
+            *out = (page & kIncomplete) == 0 ? answers[page + key % kPageSize] : MapIncomplete(key);
+        }
     }
 
 private:
     static constexpr std::uint32_t kPageSize = 64;
-    static constexpr std::uint32_t kUnknownPage = 0;  // all -1: no leader reaches the block yet
+    static constexpr std::uint32_t kIncomplete = 0x80000000;        // beside a page's start
+    static constexpr std::uint32_t kUnknownPage = 0 | kIncomplete;  // no leader reaches the block yet
+    static constexpr std::uint64_t kAllKnown = ~std::uint64_t{0};
 
     static int CellSide(int tolerance) { return (tolerance + 4) & ~3; }
     static std::uint32_t UniformPage(BYTE index) { return kPageSize * (1 + index); }
 
-    // Kept out of line so that the answered path stays a few instructions.
-    [[gnu::noinline]] BYTE MapUnknown(std::uint32_t key, BYTE b, BYTE g, BYTE r)
+    // A channel of the colour a key stands for, from the shifts of its block and place parts.
+    static int KeyChannel(size_t key, int blockShift, int placeShift)
     {
-        const std::uint32_t place = key % kPageSize;
+        return static_cast<int>((key >> blockShift & 0x3F) << 2 | (key >> placeShift & 3));
+    }
+
+    // Kept out of line so that the answered path stays a few instructions.
+    [[gnu::noinline]] BYTE MapIncomplete(size_t key)
+    {
+        const int b = KeyChannel(key, 18, 4), g = KeyChannel(key, 12, 2), r = KeyChannel(key, 6, 0);
         std::uint32_t& page = m_pageOf[key / kPageSize];
-        if (page == kUnknownPage) {
-            page = ResolveBlock(b >> 2 << 2, g >> 2 << 2, r >> 2 << 2);
-            if (m_answers[page + place] >= 0) return static_cast<BYTE>(m_answers[page + place]);
+        if (page == kUnknownPage) page = ResolveBlock(b >> 2 << 2, g >> 2 << 2, r >> 2 << 2);
+        if (page == kUnknownPage) return MapColour(b, g, r);
+        const std::uint32_t start = page & ~kIncomplete, place = key % kPageSize;
+        std::uint64_t& known = m_known[start / kPageSize];
+        if ((known >> place & 1) == 0) {
+            m_answers[start + place] = MapColour(b, g, r);
+            known |= std::uint64_t{1} << place;
+            if (known == kAllKnown) page = start;
         }
-        const BYTE index = MapColour(b, g, r);
-        if (page != kUnknownPage) m_answers[page + place] = index;
-        return index;
+        return m_answers[start + place];
     }
 
     // The page for the block at (b0, g0, r0): unknown while no leader reaches into it. A page of its
@@ -129,11 +165,12 @@ private:
         auto l = std::find_if(reach.begin(), reach.end(), [&](const Leader& l) { return Reaches(l, b0, g0, r0, 3); });
         if (l == reach.end()) return kUnknownPage;
         if (Reaches(*l, b0 + 3, g0 + 3, r0 + 3, -3)) return UniformPage(l->index);
-        const auto page = static_cast<std::uint32_t>(m_answers.size());
-        m_answers.resize(m_answers.size() + kPageSize, -1);
-        for (int unanswered = kPageSize; l != reach.end() && unanswered > 0; ++l)
-            if (Reaches(*l, b0, g0, r0, 3)) unanswered -= FillReached(page, b0, g0, r0, *l);
-        return page;
+        const auto start = static_cast<std::uint32_t>(m_answers.size());
+        m_answers.resize(m_answers.size() + kPageSize);
+        std::uint64_t& known = m_known.emplace_back(0);
+        for (; l != reach.end() && known != kAllKnown; ++l)
+            if (Reaches(*l, b0, g0, r0, 3)) FillReached(start, known, b0, g0, r0, *l);
+        return known == kAllKnown ? start : start | kIncomplete;
     }
 
     // The earliest leader within the tolerance, else a new one.
@@ -153,19 +190,27 @@ private:
         return Within(l.b, b - t, b + size + t) && Within(l.g, g - t, g + size + t) && Within(l.r, r - t, r + size + t);
     }
 
-    // Gives the leader's colour to the page's unanswered colours within its tolerance; returns how many.
-    int FillReached(std::uint32_t page, int b0, int g0, int r0, const Leader& l)
+    // Gives the leader's colour to the page's colours within its tolerance that have no answer yet.
+    void FillReached(std::uint32_t start, std::uint64_t& known, int b0, int g0, int r0, const Leader& l)
     {
         const int t = m_nTolerance;
-        int filled = 0;
-        for (int b = std::max(b0, l.b - t); b <= std::min(b0 + 3, l.b + t); ++b)
-            for (int g = std::max(g0, l.g - t); g <= std::min(g0 + 3, l.g + t); ++g)
-                for (int r = std::max(r0, l.r - t); r <= std::min(r0 + 3, l.r + t); ++r) {
-                    std::int16_t& answer = m_answers[page + m_keyB[b] % kPageSize + m_keyG[g] % kPageSize + m_keyR[r] % kPageSize];
-                    if (answer < 0) answer = l.index, ++filled;
-                }
-        return filled;
+        const std::uint64_t reached = m_placesB[Span(b0, l.b - t, l.b + t)] & m_placesG[Span(g0, l.g - t, l.g + t)] &
+                                      m_placesR[Span(r0, l.r - t, l.r + t)];
+        const std::uint64_t fresh = reached & ~known;
+        known |= reached;
+        const std::uint64_t colour = 0x0101010101010101u * l.index;
+        for (std::uint32_t i = 0; i < kPageSize / 8; ++i) {
+            const std::uint64_t mask = m_byteMask[fresh >> (8 * i) & 0xFF];
+            if (mask == 0) continue;
+            std::uint64_t eight;
+            std::memcpy(&eight, &m_answers[start + 8 * i], 8);
+            eight = (eight & ~mask) | (colour & mask);
+            std::memcpy(&m_answers[start + 8 * i], &eight, 8);
+        }
     }
+
+    // The part lo..hi of the block's channel values v0..v0 + 3, as an index into the place tables.
+    static int Span(int v0, int lo, int hi) { return (std::max(lo, v0) - v0) * 4 + (std::min(hi, v0 + 3) - v0); }
 
     BYTE AddLeader(int b, int g, int r)
     {
@@ -195,10 +240,13 @@ private:
     int m_nCells;
     std::array<int, 256> m_cellOf{};
     // A channel's part of a colour's key: its block number times the page size plus its place in the block.
-    std::array<std::uint32_t, 256> m_keyB{}, m_keyG{}, m_keyR{};
+    std::array<size_t, 256> m_keyB{}, m_keyG{}, m_keyR{};
+    std::array<std::uint64_t, 16> m_placesB{}, m_placesG{}, m_placesR{};  // places of a channel span
+    std::array<std::uint64_t, 256> m_byteMask{};  // eight bits widened to eight bytes
     std::vector<std::vector<Leader>> m_reach;  // per cell
-    std::vector<std::uint32_t> m_pageOf;       // per block, where its page starts in m_answers
-    std::vector<std::int16_t> m_answers;       // -1 where not known yet
+    std::vector<std::uint32_t> m_pageOf;  // per block, where its page starts in m_answers, or incomplete
+    std::vector<BYTE> m_answers;
+    std::vector<std::uint64_t> m_known;   // per page, which of its colours have their answer
 };
 
 template <class Map>
@@ -207,9 +255,7 @@ void MapRows(Map& map, const BYTE* src, int w, int h, BYTE* dst, const MappedCou
     const size_t srcStride = (static_cast<size_t>(w) * 3 + 3) & ~size_t{3};
     const size_t dstStride = (static_cast<size_t>(w) + 3) & ~size_t{3};
     for (int y = 0; y < h; ++y) {
-        const BYTE* in = src + srcStride * static_cast<size_t>(y);
-        BYTE* out = dst + dstStride * static_cast<size_t>(y);
-        for (int x = 0; x < w; ++x, in += 3) out[x] = map.Map(in[0], in[1], in[2]);
+        map.MapRow(src + srcStride * static_cast<size_t>(y), dst + dstStride * static_cast<size_t>(y), w);
         if (progress) progress(static_cast<long long>(w) * (y + 1));
     }
 }
