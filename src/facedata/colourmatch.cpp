@@ -87,7 +87,7 @@ struct Leader {
 class CColourGroupMap {
 public:
     CColourGroupMap(const FacePaletteColours& palette, int tolerance)
-        : m_finder(palette), m_nTolerance(tolerance), m_nCells(255 / CellSide(tolerance) + 1),
+        : m_palette(palette), m_nTolerance(tolerance), m_nCells(255 / CellSide(tolerance) + 1),
           m_reach(static_cast<size_t>(m_nCells) * m_nCells * m_nCells), m_pageOf(64 * 64 * 64, kUnknownPage),
           m_answers(kPageSize * (1 + 256)), m_known(1 + 256, kAllKnown)
     {
@@ -212,9 +212,10 @@ private:
     // The part lo..hi of the block's channel values v0..v0 + 3, as an index into the place tables.
     static int Span(int v0, int lo, int hi) { return (std::max(lo, v0) - v0) * 4 + (std::min(hi, v0 + 3) - v0); }
 
+    // Leaders are scattered over colour space, so a plain search beats building candidate lists.
     BYTE AddLeader(int b, int g, int r)
     {
-        const Leader leader{b, g, r, static_cast<BYTE>(m_finder.Find(r, g, b))};
+        const Leader leader{b, g, r, static_cast<BYTE>(NearestFaceColour(m_palette, r, g, b))};
         const int cb = m_cellOf[b], cg = m_cellOf[g], cr = m_cellOf[r];
         for (int nb = std::max(cb - 1, 0); nb <= std::min(cb + 1, m_nCells - 1); ++nb)
             for (int ng = std::max(cg - 1, 0); ng <= std::min(cg + 1, m_nCells - 1); ++ng)
@@ -235,7 +236,7 @@ private:
         return (static_cast<size_t>(cb) * m_nCells + static_cast<size_t>(cg)) * m_nCells + static_cast<size_t>(cr);
     }
 
-    CNearestColourFinder m_finder;
+    const FacePaletteColours& m_palette;
     int m_nTolerance;
     int m_nCells;
     std::array<int, 256> m_cellOf{};

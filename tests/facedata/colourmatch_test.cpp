@@ -33,7 +33,8 @@ TEST(ColourMatch, SameResultAsTheLiteralWalk)
     const struct {
         int w, h, t;
         unsigned seed;
-    } cases[] = {{37, 23, 0, 1}, {64, 80, 1, 2}, {51, 40, 3, 3}, {90, 61, 6, 4}, {33, 77, 23, 5}, {1, 1, 4, 6}};
+    } cases[] = {{37, 23, 0, 1},    {64, 80, 1, 2},    {51, 40, 3, 3},   {90, 61, 6, 4}, {33, 77, 23, 5},
+                 {1, 1, 4, 6},      {160, 120, 2, 7},  {150, 130, 9, 8}, {200, 150, 23, 9}};
     for (const auto& c : cases) {
         const std::vector<BYTE> src = MakePhotoPicture(c.w, c.h, c.seed);
         const FacePaletteColours palette = MakeFaceLikePalette(c.seed);
