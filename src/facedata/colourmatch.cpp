@@ -98,17 +98,8 @@ public:
             m_keyG[v] = static_cast<size_t>((v >> 2) << 12 | (v & 3) << 2);
             m_keyR[v] = static_cast<size_t>((v >> 2) << 6 | (v & 3));
             std::fill_n(m_answers.begin() + UniformPage(static_cast<BYTE>(v)), kPageSize, static_cast<BYTE>(v));
-            for (int bit = 0; bit < 8; ++bit)
-                if (v >> bit & 1) m_byteMask[v] |= std::uint64_t{0xFF} << (8 * bit);
         }
-        for (int lo = 0; lo < 4; ++lo)
-            for (int hi = lo; hi < 4; ++hi)
-                for (std::uint32_t place = 0; place < kPageSize; ++place) {
-                    const std::uint64_t bit = std::uint64_t{1} << place;
-                    if (Within(static_cast<int>(place >> 4), lo, hi)) m_placesB[lo * 4 + hi] |= bit;
-                    if (Within(static_cast<int>(place >> 2 & 3), lo, hi)) m_placesG[lo * 4 + hi] |= bit;
-                    if (Within(static_cast<int>(place & 3), lo, hi)) m_placesR[lo * 4 + hi] |= bit;
-                }
+        BuildMaskTables();
     }
 
     // The page table and the answers never move (the answers have room for a page per block), so
@@ -117,7 +108,6 @@ public:
     {
         const std::uint32_t* pageOf = m_pageOf.data();
         const BYTE* answers = m_answers.data();
-
         for (BYTE* end = out + w; out != end; ++out, in += 3) {
             const size_t key = m_keyB[in[0]] | m_keyG[in[1]] | m_keyR[in[2]];
             const size_t page = pageOf[key / kPageSize];
@@ -132,6 +122,21 @@ private:
     static constexpr std::uint64_t kAllKnown = ~std::uint64_t{0};
 
     static int CellSide(int tolerance) { return (tolerance + 4) & ~3; }
+
+    void BuildMaskTables()
+    {
+        for (int v = 0; v < 256; ++v)
+            for (int bit = 0; bit < 8; ++bit)
+                if (v >> bit & 1) m_byteMask[v] |= std::uint64_t{0xFF} << (8 * bit);
+        for (int lo = 0; lo < 4; ++lo)
+            for (int hi = lo; hi < 4; ++hi)
+                for (std::uint32_t place = 0; place < kPageSize; ++place) {
+                    const std::uint64_t bit = std::uint64_t{1} << place;
+                    if (Within(static_cast<int>(place >> 4), lo, hi)) m_placesB[lo * 4 + hi] |= bit;
+                    if (Within(static_cast<int>(place >> 2 & 3), lo, hi)) m_placesG[lo * 4 + hi] |= bit;
+                    if (Within(static_cast<int>(place & 3), lo, hi)) m_placesR[lo * 4 + hi] |= bit;
+                }
+    }
     static std::uint32_t UniformPage(BYTE index) { return kPageSize * (1 + index); }
 
     // A channel of the colour a key stands for, from the shifts of its block and place parts.
