@@ -71,8 +71,7 @@ private:
 };
 
 struct Leader {
-    int b, g, r;
-    BYTE index;
+    BYTE b, g, r, index;
 };
 
 // Tolerance t > 0. Colour space is cut into cells of side t + 1 rounded up to a whole number of
@@ -220,13 +219,21 @@ private:
     // Leaders are scattered over colour space, so a plain search beats building candidate lists.
     BYTE AddLeader(int b, int g, int r)
     {
-        const Leader leader{b, g, r, static_cast<BYTE>(NearestFaceColour(m_palette, r, g, b))};
+        const Leader leader{static_cast<BYTE>(b), static_cast<BYTE>(g), static_cast<BYTE>(r),
+                            static_cast<BYTE>(NearestFaceColour(m_palette, r, g, b))};
         const int cb = m_cellOf[b], cg = m_cellOf[g], cr = m_cellOf[r];
         for (int nb = std::max(cb - 1, 0); nb <= std::min(cb + 1, m_nCells - 1); ++nb)
             for (int ng = std::max(cg - 1, 0); ng <= std::min(cg + 1, m_nCells - 1); ++ng)
                 for (int nr = std::max(cr - 1, 0); nr <= std::min(cr + 1, m_nCells - 1); ++nr)
-                    m_reach[CellIndex(nb, ng, nr)].push_back(leader);
+                    AddToReach(m_reach[CellIndex(nb, ng, nr)], leader);
         return leader.index;
+    }
+
+    // Reaches start with room for a few leaders: small tolerances fill many of them.
+    static void AddToReach(std::vector<Leader>& reach, const Leader& leader)
+    {
+        if (reach.empty()) reach.reserve(16);
+        reach.push_back(leader);
     }
 
     // The leaders, in walk order, that may be within the tolerance of colours in the colour's cell.
