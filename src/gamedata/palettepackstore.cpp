@@ -12,14 +12,12 @@ BOOL CPalettePackStore::LoadPalettes()
     WORD ids[PALETTE_COUNT];
     for (int i = 0; i < PALETTE_COUNT; ++i) ids[i] = static_cast<WORD>(i);
     const EntryTarget target{nullptr, BUFFER_SIZE, header, m_aOffsets, PALETTE_COUNT + 2, &m_nCount, 0};
-    if (!ReadEntries(0, ids, PALETTE_COUNT, target)) return FALSE;
-    for (int i = 0; i < PALETTE_COUNT; ++i) {
-        if (i + 1 >= m_nCount || m_aOffsets[i + 1] - m_aOffsets[i] != PALETTE_SIZE) {
-            m_nCount = 0;
-            return FALSE;
-        }
-    }
-    return TRUE;
+    BOOL ok = ReadEntries(0, ids, PALETTE_COUNT, target);
+    for (int i = 0; ok && i < PALETTE_COUNT; ++i)
+        ok = i + 1 < m_nCount && m_aOffsets[i + 1] - m_aOffsets[i] == PALETTE_SIZE;
+    // A pack read in part gives no entries: its offsets may point where no whole palette fits.
+    if (!ok) m_nCount = 0;
+    return ok;
 }
 
 const BYTE* CPalettePackStore::GetEntry(int i) const

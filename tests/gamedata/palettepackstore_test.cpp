@@ -35,18 +35,21 @@ TEST_F(PalettePackStoreTest, RefusesPacksThatAreNotPalettes)
     struct Case {
         const char* what;
         int count;
-        size_t size;
+        size_t firstSize;  // of entry 0
+        size_t size;       // of the others
     };
     const Case cases[] = {
-        {"too few palettes", 390, 1024},
-        {"entries of another size", 391, 1000},
-        {"more offsets than the store keeps", 400, 1024},
+        {"too few palettes", 390, 1024, 1024},
+        {"entries of another size", 391, 1000, 1000},
+        {"more offsets than the store keeps", 400, 1024, 1024},
+        // Entry 1 would start 704 bytes before the buffer's end.
+        {"entries that overrun the buffer", 392, 401500, 1024},
     };
     for (const Case& c : cases) {
-        Write("P_MAIN.VX", MakePack(c.count, [&c](int) { return c.size; }));
+        Write("P_MAIN.VX", MakePack(c.count, [&c](int j) { return j == 0 ? c.firstSize : c.size; }));
         CPalettePackStore store(m_pGraphics.get());
         EXPECT_FALSE(store.LoadPalettes()) << c.what;
-        EXPECT_EQ(store.GetEntry(3), store.GetBuffer()) << c.what;
+        for (int i : {1, 3}) EXPECT_EQ(store.GetEntry(i), store.GetBuffer()) << c.what << " entry " << i;
     }
     CPalettePackStore missing(m_pGraphics.get());
     EXPECT_FALSE(missing.LoadPalettes());
