@@ -21,8 +21,8 @@ std::string ToolPath(const std::string& name)
 }
 
 // Runs a tool without a shell; its exit code, or -1. Standard input is the null device, so the
-// tool never asks.
-int RunTool(const std::string& tool, std::vector<std::string> args)
+// tool never asks; standard error goes to errPath when given.
+int RunTool(const std::string& tool, std::vector<std::string> args, const std::string& errPath = "")
 {
     args.insert(args.begin(), ToolPath(tool));
     std::vector<char*> argv;
@@ -31,6 +31,8 @@ int RunTool(const std::string& tool, std::vector<std::string> args)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (!errPath.empty())
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = -1;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -54,10 +56,10 @@ protected:
         delete s_pDir;
     }
     static std::string Game() { return s_pDir->folder() + "game/"; }
-    static int Faces(std::vector<std::string> args)
+    static int Faces(std::vector<std::string> args, const std::string& errPath = "")
     {
         args.insert(args.begin(), {"--game", Game()});
-        return RunTool("quorvel-faces", args);
+        return RunTool("quorvel-faces", args, errPath);
     }
 
     static TempDir* s_pDir;
@@ -109,11 +111,14 @@ TEST_F(QuorvelFaces, MakePasteRestoreLeavesThePackAndBackupAsTheyWere)
 
 TEST_F(QuorvelFaces, MisuseAndErrors)
 {
-    EXPECT_EQ(Faces({}), 2);
-    EXPECT_EQ(Faces({"restore", "0"}), 2);
-    EXPECT_EQ(Faces({"restore", "747"}), 2);
-    EXPECT_EQ(Faces({"take", "1"}), 2);
-    EXPECT_EQ(Faces({"list", "--bogus"}), 2);
+    // Misuse, a slot number out of range included, exits 2 with the usage.
+    const std::string err = s_pDir->file("err.txt");
+    const std::vector<std::string> misuses[] = {
+        {}, {"restore", "0"}, {"restore", "747"}, {"paste", "x.vx", "one"}, {"take", "1"}, {"list", "--bogus"}};
+    for (const auto& args : misuses) {
+        EXPECT_EQ(Faces(args, err), 2) << args.size();
+        EXPECT_NE(ReadFileBytes(err).find("usage: quorvel-faces"), std::string::npos) << args.size();
+    }
     EXPECT_EQ(Faces({"restore", "12"}), 1);  // the game's own faces
     EXPECT_EQ(Faces({"paste", Game() + "P_MAIN.VX", "1"}), 1);
     EXPECT_EQ(Faces({"make", Game() + "P_MAIN.VX", s_pDir->file("x.vx")}), 1);

@@ -114,5 +114,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "quorvel-faces: no face-file folder: give --faces DIR\n");
         return 1;
     }
-    return RunFaceTool(options);
+    const int result = RunFaceTool(options);
+    if (result == 2)
+        Usage();
+    return result;
 }
