@@ -32,13 +32,16 @@ int NearestFaceColour(const FacePaletteColours& palette, int r, int g, int b)
 }
 
 CNearestColourFinder::CNearestColourFinder(const FacePaletteColours& palette)
-    : m_palette(palette), m_candidates(kRegions * kRegions * kRegions), m_bBuilt(m_candidates.size(), false)
+    : m_palette(palette), m_candidates(kRegions * kRegions * kRegions), m_searches(m_candidates.size(), 0),
+      m_bBuilt(m_candidates.size(), false)
 {
 }
 
 int CNearestColourFinder::Find(int r, int g, int b)
 {
     const int region = ((r >> kShift) * kRegions + (g >> kShift)) * kRegions + (b >> kShift);
+    if (!m_bBuilt[static_cast<size_t>(region)] && m_searches[static_cast<size_t>(region)]++ < kPlainSearches)
+        return NearestFaceColour(m_palette, r, g, b);
     int best = -1;
     long bestDistance = 0;
     for (BYTE i : Candidates(region)) {

@@ -24,10 +24,14 @@ public:
 private:
     static constexpr int kShift = 3;  // regions of 8 × 8 × 8 colour values
     static constexpr int kRegions = 256 >> kShift;
+    // Searches of a region answered over all entries before its list is built: a list costs a few
+    // plain searches, and scattered colours seldom come back to the same region.
+    static constexpr BYTE kPlainSearches = 3;
 
     const std::vector<BYTE>& Candidates(int region);
 
     const FacePaletteColours& m_palette;
-    std::vector<std::vector<BYTE>> m_candidates;  // per region, filled on first use
+    std::vector<std::vector<BYTE>> m_candidates;  // per region, filled once it is searched often
+    std::vector<BYTE> m_searches;                 // per region, until its list is built
     std::vector<bool> m_bBuilt;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "facedata/colourmatch.h"
@@ -16,6 +17,24 @@ TEST(ColourMatch, NearestTakesLowestIndexAmongEquals)
     EXPECT_EQ(NearestFaceColour(palette, 0, 0, 0), 7);
     EXPECT_EQ(NearestFaceColour(palette, 30, 1, 0), 200);
     EXPECT_EQ(NearestFaceColour(palette, 255, 255, 255), 0);
+}
+
+// The finder answers a region's first searches over all entries and later ones from its candidate
+// list: both must agree with the plain search, ties included (the palette repeats colours).
+TEST(ColourMatch, FinderAgreesWithThePlainSearch)
+{
+    FacePaletteColours palette = MakeFaceLikePalette(3);
+    for (int i = 200; i < 256; ++i) palette[i] = palette[i - 100];
+    CNearestColourFinder finder(palette);
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> byte(0, 255), near(-9, 9);
+    for (int n = 0; n < 20000; ++n) {
+        const bool clustered = n % 2 == 0;
+        const int r = clustered ? std::clamp(96 + near(rng), 0, 255) : byte(rng);
+        const int g = clustered ? std::clamp(64 + near(rng), 0, 255) : byte(rng);
+        const int b = clustered ? std::clamp(48 + near(rng), 0, 255) : byte(rng);
+        ASSERT_EQ(finder.Find(r, g, b), NearestFaceColour(palette, r, g, b)) << r << "," << g << "," << b;
+    }
 }
 
 TEST(ColourMatch, ToleranceGrowsPerEightyThousandPixels)
