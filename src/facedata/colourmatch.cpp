@@ -85,12 +85,12 @@ struct Leader {
 // colours that no leader reaches yet is marked incomplete and completed colour by colour.
 class CColourGroupMap {
 public:
-    CColourGroupMap(const FacePaletteColours& palette, int tolerance)
+    CColourGroupMap(const FacePaletteColours& palette, int tolerance, size_t pixels)
         : m_palette(palette), m_nTolerance(tolerance), m_nCells(255 / CellSide(tolerance) + 1),
           m_reach(static_cast<size_t>(m_nCells) * m_nCells * m_nCells), m_pageOf(64 * 64 * 64, kUnknownPage),
           m_answers(kPageSize * (1 + 256)), m_known(1 + 256, kAllKnown)
     {
-        m_answers.reserve(m_answers.size() + m_pageOf.size() * kPageSize);
+        m_answers.reserve(m_answers.size() + std::min(m_pageOf.size(), pixels) * kPageSize);
         for (int v = 0; v < 256; ++v) {
             m_cellOf[v] = v / CellSide(tolerance);
             m_keyB[v] = static_cast<size_t>((v >> 2) << 18 | (v & 3) << 4);
@@ -101,8 +101,8 @@ public:
         BuildMaskTables();
     }
 
-    // The page table and the answers never move (the answers have room for a page per block), so
-    // the row loop keeps them in registers.
+    // The page table and the answers never move (the answers have room for a page per block the
+    // picture can touch), so the row loop keeps them in registers.
     void MapRow(const BYTE* in, BYTE* out, int w)
     {
         const std::uint32_t* pageOf = m_pageOf.data();
@@ -289,7 +289,7 @@ void MapTrueColourPixels(const BYTE* src, int w, int h, const FacePaletteColours
         CExactColourMap map(palette, static_cast<size_t>(w) * static_cast<size_t>(h));
         MapRows(map, src, w, h, dst, progress);
     } else {
-        CColourGroupMap map(palette, tolerance);
+        CColourGroupMap map(palette, tolerance, static_cast<size_t>(w) * static_cast<size_t>(h));
         MapRows(map, src, w, h, dst, progress);
     }
 }
