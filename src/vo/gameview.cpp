@@ -1,0 +1,3 @@
+#include "vo/gameview.h"
+
+IMPLEMENT_DYNCREATE(CGameView, CVOWindow)

@@ -1,0 +1,115 @@
+#include "vo/voctrl.h"
+
+#include "gamedata/gamedoc.h"
+#include "platform/window/messagequeue.h"
+#include "platform/window/styles.h"
+#include "platform/window/windowtree.h"
+#include "platform/window/winclass.h"
+#include "vo/visualobjectlist.h"
+
+IMPLEMENT_DYNCREATE(CVOCtrl, CVOWindow)
+
+namespace {
+
+// The control made for a window of a dialog template: it deletes itself with its window.
+class CTemplateVOCtrl : public CVOCtrl {
+protected:
+    void PostNcDestroy() override { delete this; }
+};
+
+// Runs the first message of each new "VOCtrl" window that no control object is creating: makes the
+// control, hands the window to the common procedure and passes the message on.
+LRESULT VOCtrlClassProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (CWnd::FromHandlePermanent(hWnd))
+        return DefWindowProc(hWnd, nMsg, wParam, lParam);
+    auto* pCtrl = new CTemplateVOCtrl;
+    pCtrl->Attach(hWnd);
+    SetWindowLongPtr(hWnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc));
+    return AfxWndProc(hWnd, nMsg, wParam, lParam);
+}
+
+} // namespace
+
+BOOL RegisterVOCtrlClass()
+{
+    if (const WNDCLASS* pClass = FindWindowClass(VOCTRL_CLASSNAME))
+        return pClass->lpfnWndProc == &VOCtrlClassProc;
+    WNDCLASS wc{};
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = &VOCtrlClassProc;
+    // No cursor of its own: the window system shows the standard arrow.
+    wc.lpszClassName = VOCTRL_CLASSNAME;
+    return RegisterClass(&wc) != 0;
+}
+
+BOOL CVOCtrl::OnNcCreate(LPCREATESTRUCT lpcs)
+{
+    m_nCtrlFlags = static_cast<int>(lpcs->style & 0xFFFF);
+    lpcs->style &= ~0xFFFFL;
+    SetWindowLongPtr(m_hWnd, GWL_STYLE, static_cast<LONG_PTR>(GetStyle() & ~0xFFFFu));
+    m_nID = static_cast<int>(lpcs->hMenu);
+    return CVOWindow::OnNcCreate(lpcs);
+}
+
+LRESULT CVOCtrl::SendToParent(UINT nMsg, LPARAM lParam) const
+{
+    CWnd* pParent = GetParent();
+    if (!pParent)
+        return 0;
+    return pParent->SendMessage(nMsg, static_cast<WPARAM>(m_nID), lParam);
+}
+
+void* CVOCtrl::AskParent(UINT nMsg) const
+{
+    void* pAnswer = nullptr;
+    return SendToParent(nMsg, reinterpret_cast<LPARAM>(&pAnswer)) ? pAnswer : nullptr;
+}
+
+CDIB* CVOCtrl::GetBackground()
+{
+    if (m_nCtrlFlags & VOCF_PARENTBACKGROUND)
+        if (auto* pImage = static_cast<CDIB*>(AskParent(WM_VOCTRL_GETBACKGROUND)))
+            return pImage;
+    return CVOWindow::GetBackground();
+}
+
+CVisualObjectList* CVOCtrl::GetObjectList()
+{
+    if (m_nCtrlFlags & VOCF_PARENTLIST)
+        if (auto* pList = static_cast<CVisualObjectList*>(AskParent(WM_VOCTRL_GETLIST)))
+            return pList;
+    return CVOWindow::GetObjectList();
+}
+
+int CVOCtrl::Dispatch(int nType, int a, int b, int c)
+{
+    int aValues[4] = {nType, a, b, c};
+    return static_cast<int>(SendToParent(WM_VOCTRL_DISPATCH, reinterpret_cast<LPARAM>(aValues)));
+}
+
+int CVOCtrl::OnRecompose() { return Dispatch(0, 0, 0, 0); }
+
+void CVOCtrl::ReportMouse(int nCode, CPoint ptClient)
+{
+    if (!(m_nCtrlFlags & VOCF_NOTIFY))
+        return;
+    const CPoint pt = ptClient + CSize(m_rcView.left, m_rcView.top);
+    LPARAM lParam = 0;
+    if (m_nCtrlFlags & VOCF_HITOBJECT) {
+        CGameDoc* pDoc = GetGameDoc();
+        CVisualObjectList* pList = pDoc ? pDoc->FindObjectList(m_nID) : nullptr;
+        lParam = reinterpret_cast<LPARAM>(pList ? pList->HitTest(pt.x, pt.y) : nullptr);
+    } else {
+        lParam = static_cast<LPARAM>((static_cast<DWORD>(pt.y) << 16) | (static_cast<DWORD>(pt.x) & 0xFFFF));
+    }
+    if (CWnd* pParent = GetParent())
+        pParent->SendMessage(WM_COMMAND, (static_cast<WPARAM>(nCode) << 16) | (static_cast<WPARAM>(m_nID) & 0xFFFF),
+                             lParam);
+}
+
+void CVOCtrl::OnLButtonDown(UINT, CPoint point) { ReportMouse(VOCN_LBUTTONDOWN, point); }
+void CVOCtrl::OnLButtonUp(UINT, CPoint point) { ReportMouse(VOCN_LBUTTONUP, point); }
+void CVOCtrl::OnRButtonDown(UINT, CPoint point) { ReportMouse(VOCN_RBUTTONDOWN, point); }
+void CVOCtrl::OnLButtonDblClk(UINT, CPoint point) { ReportMouse(VOCN_LBUTTONDBLCLK, point); }
+void CVOCtrl::OnMouseMove(UINT, CPoint point) { ReportMouse(VOCN_MOUSEMOVE, point); }
