@@ -5,7 +5,7 @@
 
 #include "gamedata/packformat.h"
 #include "gamedata/packstore.h"
-#include "packfixture.h"
+#include "support/packfixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "gamedata/packformat.h"
 #include "gamedata/packstore.h"
 #include "graphics/dibpal.h"
-#include "packfixture.h"
+#include "support/packfixture.h"
 
 namespace {
 
@@ -55,22 +55,6 @@ TEST_F(PalettePackStoreTest, RefusesPacksThatAreNotPalettes)
     EXPECT_FALSE(missing.LoadPalettes());
 }
 
-}  // namespace
-
-namespace {
-
-// Palette k of the pack: colour i is (k mod 256, i, 255 - i) with flags i % 5.
-CPackWriter NumberedPalettes()
-{
-    CPackWriter writer;
-    for (int k = 0; k < CPalettePackStore::PALETTE_COUNT; ++k) {
-        std::vector<BYTE> entry;
-        for (int i = 0; i < 256; ++i) entry.insert(entry.end(), {BYTE(k), BYTE(i), BYTE(255 - i), BYTE(i % 5)});
-        writer.AddEntry(entry.data(), entry.size());
-    }
-    return writer;
-}
-
 TEST_F(PalettePackStoreTest, GamePalettesComeFromThePackByGraphicId)
 {
     EXPECT_EQ(GetGraphicPalette(372), GetGraphicPalette(1863));
@@ -78,7 +62,7 @@ TEST_F(PalettePackStoreTest, GamePalettesComeFromThePackByGraphicId)
     EXPECT_EQ(GetDefaultPalette(), GetGraphicPalette(-1));
     EXPECT_FALSE(BuildGamePalettes(*m_pPalettes));  // nothing loaded
 
-    Write("P_MAIN.VX", NumberedPalettes());
+    Write("P_MAIN.VX", MakeNumberedPalettes());
     PrepareHeaderScratch();
     ASSERT_TRUE(m_pPalettes->LoadPalettes());
     ASSERT_TRUE(BuildGamePalettes(*m_pPalettes));

@@ -1,5 +1,6 @@
-#include "packfixture.h"
+#include "support/packfixture.h"
 
+#include "gamedata/packstore.h"
 #include "gamedata/packtable.h"
 #include "platform/core/datapath.h"
 
@@ -30,6 +31,17 @@ CPackWriter PackFolderTest::MakeSizedPack(int pack)
     return MakePack(GetPackEndId(pack) - first, [first](int j) {
         return static_cast<size_t>(GetImageWidth(first + j) * GetImageHeight(first + j));
     });
+}
+
+CPackWriter PackFolderTest::MakeNumberedPalettes()
+{
+    CPackWriter writer;
+    for (int k = 0; k < CPalettePackStore::PALETTE_COUNT; ++k) {
+        std::vector<BYTE> entry;
+        for (int i = 0; i < 256; ++i) entry.insert(entry.end(), {BYTE(k), BYTE(i), BYTE(255 - i), BYTE(i % 5)});
+        writer.AddEntry(entry.data(), entry.size());
+    }
+    return writer;
 }
 
 void PackFolderTest::Write(const std::string& name, const CPackWriter& writer)

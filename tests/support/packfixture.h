@@ -22,6 +22,9 @@ protected:
     static CPackWriter MakePack(int count, const std::function<size_t(int)>& size);
     // MakePack with the size table's sizes for the pack's graphic IDs.
     static CPackWriter MakeSizedPack(int pack);
+    // A palette pack of the game's 391 palettes: colour i of palette k is (k mod 256, i, 255 - i)
+    // with flags i % 5.
+    static CPackWriter MakeNumberedPalettes();
     void Write(const std::string& name, const CPackWriter& writer);
     void Write(const std::string& name, const std::vector<BYTE>& bytes);
     std::string Path(const std::string& name) const { return m_dir.file(name); }
