@@ -11,19 +11,14 @@
 #include "gamedata/packstore.h"
 #include "graphics/dibpal.h"
 #include "platform/core/datapath.h"
+#include "support/runtool.h"
 #include "support/tempdir.h"
 
 namespace {
 
-std::string ToolPath()
-{
-    const std::string self = GetProgramPath().str();
-    return self.substr(0, self.rfind('/') + 1) + "quorvel-demo-game";
-}
-
 bool Generate(const TempDir& dir)
 {
-    const std::string command = "'" + ToolPath() + "' '" + dir.folder() + "'";
+    const std::string command = "'" + ToolPath("quorvel-demo-game") + "' '" + dir.folder() + "'";
     return std::system(command.c_str()) == 0;
 }
 
@@ -168,7 +163,7 @@ void CheckSameFiles(const TempDir& dir, const TempDir& again)
 TEST(DemoGame, GeneratesACompleteDeterministicGameFolder)
 {
     TempDir dir, again;
-    ASSERT_TRUE(Generate(dir)) << ToolPath();
+    ASSERT_TRUE(Generate(dir)) << ToolPath("quorvel-demo-game");
     {
         SCOPED_TRACE("packs");
         CheckPacks(dir);

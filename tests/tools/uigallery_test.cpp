@@ -1,0 +1,26 @@
+// ui-gallery renders the program's widgets on a demo game headless, and refuses misuse and a
+// missing game clearly.
+#include <gtest/gtest.h>
+
+#include "support/runtool.h"
+#include "support/tempdir.h"
+
+namespace {
+
+TEST(UiGallery, ScreenshotOfTheDemoGameAndClearFailures)
+{
+    TempDir dir(MemoryTempBase());
+    const std::string game = dir.folder() + "game/";
+    ASSERT_EQ(RunTool("quorvel-demo-game", {game}), 0);
+    const std::string shot = dir.file("gallery.png");
+    ASSERT_EQ(RunTool("ui-gallery", {"--game", game, "--screenshot", shot}), 0);
+    EXPECT_EQ(ReadFileBytes(shot).substr(0, 4), "\x89PNG");
+
+    const std::string err = dir.file("err.txt");
+    EXPECT_EQ(RunTool("ui-gallery", {"--bogus"}, err), 2);
+    EXPECT_NE(ReadFileBytes(err).find("usage: ui-gallery"), std::string::npos);
+    EXPECT_EQ(RunTool("ui-gallery", {"--game", dir.file("nowhere"), "--screenshot", shot}, err), 1);
+    EXPECT_FALSE(ReadFileBytes(err).empty());
+}
+
+} // namespace
