@@ -16,6 +16,18 @@ int ViewID(CView* pView)
     return pView->GetDlgCtrlID();
 }
 
+// A bitmap file as an image holding one reference, or null when it cannot be read.
+CDIB* LoadBitmapFile(LPCTSTR lpszPath)
+{
+    auto* pImage = new CDIB;
+    if (!pImage->LoadFromFile(lpszPath)) {
+        delete pImage;
+        return nullptr;
+    }
+    pImage->AddRef();
+    return pImage;
+}
+
 } // namespace
 
 CGameDoc::~CGameDoc()
@@ -120,25 +132,17 @@ void CGameDoc::RemoveDocImage(int nID)
 
 CDIB* CGameDoc::LoadImage(LPCTSTR lpszPath, int, int nID)
 {
-    auto* pImage = new CDIB;
-    if (!pImage->LoadFromFile(lpszPath)) {
-        delete pImage;
-        return nullptr;
-    }
-    pImage->AddRef();
-    SetImage(pImage, nID);
+    CDIB* pImage = LoadBitmapFile(lpszPath);
+    if (pImage)
+        SetImage(pImage, nID);
     return pImage;
 }
 
 CDIB* CGameDoc::LoadDocImage(LPCTSTR lpszPath, int, int nID)
 {
-    auto* pImage = new CDIB;
-    if (!pImage->LoadFromFile(lpszPath)) {
-        delete pImage;
-        return nullptr;
-    }
-    pImage->AddRef();
-    SetDocImage(pImage, nID);
+    CDIB* pImage = LoadBitmapFile(lpszPath);
+    if (pImage)
+        SetDocImage(pImage, nID);
     return pImage;
 }
 
