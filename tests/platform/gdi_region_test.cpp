@@ -151,6 +151,16 @@ TEST(Region, QueriesAndOffset)
     ASSERT_TRUE(copy.CreateFromData(nullptr, nBytes, reinterpret_cast<RGNDATA*>(buffer.data())));
     EXPECT_TRUE(copy.EqualRgn(&rgn));
     EXPECT_FALSE(CRgn().CreateFromData(nullptr, nBytes - 1, reinterpret_cast<RGNDATA*>(buffer.data())));
+
+    // An empty region round-trips through its (empty) list too.
+    CRgn empty;
+    empty.CreateRectRgn(0, 0, 0, 0);
+    EXPECT_TRUE(RectList(empty).empty());
+    RGNDATA header{};
+    ASSERT_EQ(empty.GetRegionData(&header, sizeof(RGNDATAHEADER)), static_cast<int>(sizeof(RGNDATAHEADER)));
+    CRgn emptyCopy;
+    ASSERT_TRUE(emptyCopy.CreateFromData(nullptr, sizeof(RGNDATAHEADER), &header));
+    EXPECT_EQ(emptyCopy.GetRgnBox(&rc), NULLREGION);
 }
 
 TEST(Region, FillPaintsExactlyTheRegionAndClipsToIt)

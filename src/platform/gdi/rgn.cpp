@@ -35,7 +35,7 @@ HRGN ExtCreateRegion(const void*, DWORD nBytes, const RGNDATA* pData)
     const DWORD nCount = pData->rdh.nCount;
     if (nCount > (nBytes - sizeof(RGNDATAHEADER)) / sizeof(RECT)) return nullptr;
     std::vector<RECT> a(nCount);
-    std::memcpy(a.data(), pData->Buffer, nCount * sizeof(RECT));
+    if (nCount > 0) std::memcpy(a.data(), pData->Buffer, nCount * sizeof(RECT));
     return new CGdiRegion(CBandedRegion::FromRects(a.data(), static_cast<int>(nCount)));
 }
 
@@ -92,7 +92,7 @@ DWORD GetRegionData(HRGN hRgn, DWORD nBytes, RGNDATA* pData)
     pData->rdh.nCount = static_cast<DWORD>(a.size());
     pData->rdh.nRgnSize = static_cast<DWORD>(a.size() * sizeof(RECT));
     pData->rdh.rcBound = hRgn->m_rgn.GetBounds();
-    std::memcpy(pData->Buffer, a.data(), a.size() * sizeof(RECT));
+    if (!a.empty()) std::memcpy(pData->Buffer, a.data(), a.size() * sizeof(RECT));
     return nNeeded;
 }
 
