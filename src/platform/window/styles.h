@@ -44,6 +44,7 @@ constexpr UINT CS_DBLCLKS = 0x0008;
 constexpr UINT CS_OWNDC = 0x0020;
 constexpr UINT CS_PARENTDC = 0x0080;
 constexpr UINT CS_SAVEBITS = 0x0800;
+constexpr UINT CS_BYTEALIGNCLIENT = 0x1000; // accepted; client areas are pixel-aligned anyway
 constexpr UINT CS_GLOBALCLASS = 0x4000;
 
 constexpr int SW_HIDE = 0;
