@@ -129,3 +129,12 @@ TEST_F(ProfileFixture, WindowPlacementWithoutAClass)
     EXPECT_EQ(LoadWindowSize(store, "Window", nullptr), CSize(0, 0));
     EXPECT_EQ(GetWindowProfileInt(store, "Window", nullptr, "Pos", 0x27102710), 0x27102710u);
 }
+
+TEST_F(ProfileFixture, WindowPositionUnderAClassName)
+{
+    ASSERT_TRUE(SaveWindowPos(store, "Window", "CMainDlg", CPoint(-2, 300)));
+    EXPECT_EQ(store.GetProfileInt("Window", "CMainDlg Pos", 0), (300u << 16) | 0xFFFEu);
+    EXPECT_EQ(LoadWindowPos(store, "Window", RUNTIME_CLASS(CMainDlg)), CPoint(-2, 300));
+    EXPECT_FALSE(SaveWindowPos(store, "Window", "", CPoint(1, 2)));
+    EXPECT_STREQ(store.GetProfileString("Window", " Pos", "none"), "none");
+}

@@ -35,6 +35,9 @@ private:
 // (height << 16) | (width & 0xFFFF) and reads back unsigned. A null class writes nothing
 // (result 0) and reads (0, 0) or the default.
 BOOL SaveWindowPos(CProfileStore& store, LPCTSTR section, const CRuntimeClass* pClass, POINT pt);
+// The same under a class named by its text (for a class that need not be linked in); an empty name
+// writes nothing.
+BOOL SaveWindowPos(CProfileStore& store, LPCTSTR section, const CString& strClassName, POINT pt);
 BOOL SaveWindowSize(CProfileStore& store, LPCTSTR section, const CRuntimeClass* pClass, SIZE size);
 CPoint LoadWindowPos(const CProfileStore& store, LPCTSTR section, const CRuntimeClass* pClass);
 CSize LoadWindowSize(const CProfileStore& store, LPCTSTR section, const CRuntimeClass* pClass);

@@ -3,30 +3,40 @@
 
 namespace {
 
-CString EntryName(const CRuntimeClass* pClass, LPCTSTR suffix)
+// The class's name, or null without a class.
+LPCTSTR ClassName(const CRuntimeClass* pClass)
 {
-    return FormatString("%s %s", pClass->m_lpszClassName, suffix);
+    return pClass ? pClass->m_lpszClassName : nullptr;
 }
 
-BOOL SavePair(CProfileStore& store, LPCTSTR section, const CRuntimeClass* pClass, LPCTSTR suffix,
-              LONG low, LONG high)
+CString EntryName(LPCTSTR className, LPCTSTR suffix)
 {
-    if (!pClass)
+    return FormatString("%s %s", className, suffix);
+}
+
+BOOL SavePair(CProfileStore& store, LPCTSTR section, LPCTSTR className, LPCTSTR suffix, LONG low, LONG high)
+{
+    if (!className || !*className)
         return FALSE;
     UINT packed = (static_cast<UINT>(high) << 16) | (static_cast<UINT>(low) & 0xFFFF);
-    return store.WriteProfileInt(section, EntryName(pClass, suffix), static_cast<int>(packed));
+    return store.WriteProfileInt(section, EntryName(className, suffix), static_cast<int>(packed));
 }
 
 } // namespace
 
 BOOL SaveWindowPos(CProfileStore& store, LPCTSTR section, const CRuntimeClass* pClass, POINT pt)
 {
-    return SavePair(store, section, pClass, "Pos", pt.x, pt.y);
+    return SavePair(store, section, ClassName(pClass), "Pos", pt.x, pt.y);
+}
+
+BOOL SaveWindowPos(CProfileStore& store, LPCTSTR section, const CString& strClassName, POINT pt)
+{
+    return SavePair(store, section, strClassName, "Pos", pt.x, pt.y);
 }
 
 BOOL SaveWindowSize(CProfileStore& store, LPCTSTR section, const CRuntimeClass* pClass, SIZE size)
 {
-    return SavePair(store, section, pClass, "Size", size.cx, size.cy);
+    return SavePair(store, section, ClassName(pClass), "Size", size.cx, size.cy);
 }
 
 CPoint LoadWindowPos(const CProfileStore& store, LPCTSTR section, const CRuntimeClass* pClass)
@@ -46,5 +56,5 @@ UINT GetWindowProfileInt(const CProfileStore& store, LPCTSTR section, const CRun
 {
     if (!pClass)
         return static_cast<UINT>(nDefault);
-    return store.GetProfileInt(section, EntryName(pClass, suffix), nDefault);
+    return store.GetProfileInt(section, EntryName(pClass->m_lpszClassName, suffix), nDefault);
 }
