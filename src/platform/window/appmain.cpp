@@ -1,19 +1,14 @@
-// The program's entry and the screenshot run.
+// The program's entry, the screenshot run and the help of the command line.
 #include <cstring>
+#include <iostream>
 
 #include "platform/backend/headless/headlessbackend.h"
 #include "platform/window/desktop.h"
 #include "platform/window/messagequeue.h"
+#include "platform/window/scriptdriver.h"
 #include "platform/window/winapp.h"
 
 namespace {
-
-bool WantsHeadless(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--headless") == 0 || std::strcmp(argv[i], "--screenshot") == 0) return true;
-    return false;
-}
 
 // A headless run that is not driven by a test ends when it would wait for input.
 void EndWhenStarved(CHeadlessBackend& backend)
@@ -24,6 +19,13 @@ void EndWhenStarved(CHeadlessBackend& backend)
         ev.type = BackendEventType::Quit;
         backend.InjectEvent(ev);
     });
+}
+
+// The file name part of the program's path.
+const char* ProgramName(const char* pszPath)
+{
+    const char* pszSlash = std::strrchr(pszPath, '/');
+    return pszSlash ? pszSlash + 1 : pszPath;
 }
 
 } // namespace
@@ -40,20 +42,37 @@ BOOL CWinApp::WriteScreenshotAndQuit()
     return bWritten;
 }
 
+void AfxWriteHelp(const CWinApp& app, const char* pszProgram, std::ostream& out)
+{
+    out << "Usage: " << ProgramName(pszProgram) << " [OPTION]... " << app.GetUsageArguments() << "\n"
+        << "  --headless         run without a display\n"
+        << "  --screenshot FILE  run headless until the program is idle, write the screen to FILE (PNG), end\n"
+        << "  --script FILE      run headless and replay the commands of FILE\n"
+        << "  --help             print this help and end\n"
+        << "  --version          print the version and end\n";
+}
+
+int AfxRunInstance(CWinApp* pApp)
+{
+    if (pApp->InitInstance()) return pApp->Run();
+    if (pApp->m_pMainWnd) pApp->m_pMainWnd->DestroyWindow();
+    return pApp->ExitInstance();
+}
+
 int AfxWinMain(int argc, char** argv)
 {
     CWinApp* pApp = AfxGetApp();
     if (!pApp) return 1;
     pApp->SetArguments(argc, argv);
-    CDesktop::Start(CreateDisplayBackend(WantsHeadless(argc, argv)));
+    CCommandLineInfo info;
+    pApp->ParseCommandLine(info);
+    if (info.m_bShowHelp) AfxWriteHelp(*pApp, argc > 0 ? argv[0] : "", std::cout);
+    else if (info.m_bShowVersion) std::cout << pApp->GetVersionText() << std::endl;
+    if (info.m_bShowHelp || info.m_bShowVersion) return 0;
+    if (!info.m_strScript.IsEmpty()) return RunScript(*pApp, info.m_strScript, std::cout, std::cerr);
+    CDesktop::Start(CreateDisplayBackend(info.m_bHeadless));
     if (auto* pHeadless = dynamic_cast<CHeadlessBackend*>(&CDesktop::Get()->GetBackend())) EndWhenStarved(*pHeadless);
-    int nCode = 0;
-    if (pApp->InitInstance()) {
-        nCode = pApp->Run();
-    } else {
-        if (pApp->m_pMainWnd) pApp->m_pMainWnd->DestroyWindow();
-        nCode = pApp->ExitInstance();
-    }
+    const int nCode = AfxRunInstance(pApp);
     CDesktop::Stop();
     return nCode;
 }

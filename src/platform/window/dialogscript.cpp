@@ -9,6 +9,7 @@ struct CDialogScript {
     std::deque<CString> fileAnswers;
     std::vector<CShownMessageBox> shownBoxes;
     std::vector<CShownFileDialog> shownFiles;
+    CDialogScriptListener* pListener = nullptr;
 };
 
 CDialogScript& Script()
@@ -35,17 +36,21 @@ const std::vector<CShownMessageBox>& GetShownMessageBoxes() { return Script().sh
 const std::vector<CShownFileDialog>& GetShownFileDialogs() { return Script().shownFiles; }
 void ResetDialogScript() { Script() = CDialogScript(); }
 
-BOOL TakeMessageBoxAnswer(int& nAnswer)
+void SetDialogScriptListener(CDialogScriptListener* pListener) { Script().pListener = pListener; }
+
+BOOL TakeMessageBoxAnswer(CShownMessageBox& box)
 {
+    if (Script().pListener) Script().pListener->OnMessageBox(box);
     auto& q = Script().messageBoxAnswers;
     if (q.empty()) return FALSE;
-    nAnswer = q.front();
+    box.nAnswer = q.front();
     q.pop_front();
     return TRUE;
 }
 
-BOOL TakeFileDialogAnswer(CString& strPath)
+BOOL TakeFileDialogAnswer(BOOL bOpen, CString& strPath)
 {
+    if (Script().pListener) Script().pListener->OnFileDialog(bOpen);
     auto& q = Script().fileAnswers;
     if (q.empty()) return FALSE;
     strPath = q.front();

@@ -154,7 +154,7 @@ INT_PTR CFileDialog::DoModal()
     CShownFileDialog shown{m_bOpen, m_strFolder, m_strFilter, CString()};
     CString strScripted;
     INT_PTR nResult = IDCANCEL;
-    if (TakeFileDialogAnswer(strScripted)) {
+    if (TakeFileDialogAnswer(m_bOpen, strScripted)) {
         nResult = Accept(strScripted, FALSE) ? IDOK : IDCANCEL;
     } else if (CDesktop::Get()) {
         BuildTemplate();

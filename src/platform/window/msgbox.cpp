@@ -173,7 +173,7 @@ bool IsHeadless()
 int MessageBox(HWND hWnd, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
 {
     CShownMessageBox shown{lpszCaption ? lpszCaption : "", lpszText ? lpszText : "", nType, 0};
-    if (!TakeMessageBoxAnswer(shown.nAnswer)) {
+    if (!TakeMessageBoxAnswer(shown)) {
         if (!CDesktop::Get()) return 0;
         CMessageBoxDlg dlg(lpszText, lpszCaption, nType);
         const INT_PTR nResult = dlg.Run(hWnd ? CWnd::FromHandle(::GetTopLevelWindow(hWnd)) : nullptr);

@@ -1,6 +1,6 @@
 #include "platform/window/winapp.h"
 
-#include <cstring>
+#include <string_view>
 
 #include "platform/window/doctemplate.h"
 #include "platform/window/document.h"
@@ -23,18 +23,25 @@ LPCTSTR AfxGetAppName() { return g_pApp && g_pApp->m_pszAppName ? g_pApp->m_pszA
 
 void CCommandLineInfo::ParseParam(const char* pszParam, BOOL bFlag, BOOL)
 {
-    if (m_bScreenshotNext) {
-        m_strScreenshot = pszParam;
-        m_bScreenshotNext = FALSE;
-    } else if (bFlag && std::strcmp(pszParam, "headless") == 0) {
-        m_bHeadless = TRUE;
-    } else if (bFlag && std::strcmp(pszParam, "screenshot") == 0) {
-        m_bHeadless = TRUE;
-        m_bScreenshotNext = TRUE;
-    } else if (!bFlag && m_strFileName.IsEmpty()) {
+    if (m_pNextValue) {
+        *m_pNextValue = pszParam;
+        m_pNextValue = nullptr;
+    } else if (bFlag) {
+        ParseWindowSystemFlag(pszParam);
+    } else if (m_strFileName.IsEmpty()) {
         m_strFileName = pszParam;
         m_nShellCommand = FileOpen;
     }
+}
+
+void CCommandLineInfo::ParseWindowSystemFlag(const char* pszFlag)
+{
+    const std::string_view flag(pszFlag);
+    if (flag == "screenshot") m_pNextValue = &m_strScreenshot;
+    else if (flag == "script") m_pNextValue = &m_strScript;
+    m_bHeadless |= flag == "headless" || m_pNextValue != nullptr;
+    m_bShowHelp |= flag == "help";
+    m_bShowVersion |= flag == "version";
 }
 
 CWinApp::CWinApp(LPCTSTR lpszAppName) : m_strAppName(lpszAppName ? lpszAppName : "")
@@ -117,6 +124,10 @@ void CWinApp::SetArguments(int argc, char** argv)
     m_args.clear();
     for (int i = 1; i < argc; ++i) m_args.emplace_back(argv[i]);
 }
+
+CString CWinApp::GetVersionText() const { return m_pszAppName; }
+
+CString CWinApp::GetUsageArguments() const { return "[FILE]"; }
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
 {

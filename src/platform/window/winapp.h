@@ -1,10 +1,12 @@
 // CWinApp: the application object. One per program; AfxWinMain starts the window system (sdl, or
 // headless with --headless or without a display), runs InitInstance, the message loop (Run) with
 // idle processing, and ExitInstance. --screenshot FILE runs headless up to the first idle state,
-// writes the desktop to FILE and ends. Also the profile store, document templates, command-line
+// writes the desktop to FILE and ends; --script FILE runs headless under a script (scriptdriver.h);
+// --help and --version print and end. Also the profile store, document templates, command-line
 // processing and the wait cursor.
 #pragma once
 
+#include <iosfwd>
 #include <memory>
 #include <vector>
 
@@ -18,7 +20,8 @@ class CInstanceChannel;
 class CDocument;
 
 // The command line: no options of the program's own; a file name opens that file, none makes a new
-// document. The window system's own options are --headless and --screenshot FILE.
+// document. The window system's own options are --headless, --screenshot FILE, --script FILE (both
+// imply --headless), --help and --version.
 class CCommandLineInfo {
 public:
     enum { FileNew, FileOpen, FileNothing };
@@ -30,9 +33,13 @@ public:
     CString m_strFileName;
     BOOL m_bHeadless = FALSE;
     CString m_strScreenshot;
+    CString m_strScript;
+    BOOL m_bShowHelp = FALSE;
+    BOOL m_bShowVersion = FALSE;
 
 private:
-    BOOL m_bScreenshotNext = FALSE;
+    void ParseWindowSystemFlag(const char* pszFlag);
+    CString* m_pNextValue = nullptr; // the option whose value comes next
 };
 
 class CWinApp : public CObject {
@@ -82,6 +89,10 @@ public:
 
     // For AfxWinMain: the program's arguments.
     void SetArguments(int argc, char** argv);
+    // What --version prints (the application's name unless overridden) and the arguments of the
+    // program's own that --help shows after its name.
+    virtual CString GetVersionText() const;
+    virtual CString GetUsageArguments() const;
 
     LPCTSTR m_pszAppName = nullptr;
     LPCTSTR m_pszRegistryKey = nullptr;
@@ -111,6 +122,11 @@ LPCTSTR AfxGetAppName();
 // The program's entry: starts the window system as the options ask, then InitInstance, Run (or the
 // screenshot) and ExitInstance of the application object. Returns the exit code.
 int AfxWinMain(int argc, char** argv);
+// The application's part of AfxWinMain on a started window system: InitInstance, then Run, or
+// ExitInstance after a failed start. Returns the exit code.
+int AfxRunInstance(CWinApp* pApp);
+// What --help prints: the usage line of pszProgram and the window system's options.
+void AfxWriteHelp(const CWinApp& app, const char* pszProgram, std::ostream& out);
 
 // Shows the wait cursor for its lifetime.
 class CWaitCursor {
