@@ -1,5 +1,6 @@
 // The "SysTabControl32" class: one row of tabs over a framed page, drawn by the layer or by the
 // parent (TCS_OWNERDRAWFIXED), switched by mouse or arrow keys with TCN_SELCHANGING/TCN_SELCHANGE.
+// The background is filled on erase (with the parent's dialog colour), so an owner can fill it.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -129,6 +130,9 @@ LRESULT CTabControl::WndProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     const int i = static_cast<int>(wParam);
     switch (nMsg) {
     case WM_PAINT: Paint(); return 0;
+    case WM_ERASEBKGND:
+        if (HDC hDC = reinterpret_cast<HDC>(wParam)) FillWithBrush(*hDC, Client(), CtlColor(*hDC, WM_CTLCOLORDLG));
+        return 1;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case TCM_GETITEMCOUNT: return Count();
     case TCM_INSERTITEM: return Insert(i, *reinterpret_cast<const TCITEM*>(lParam));
@@ -198,7 +202,6 @@ void CTabControl::Paint()
     if (!dc) return;
     const CRect rcClient = Client();
     const int nRow = RowHeight() + 2;
-    FillWithBrush(*dc, rcClient, CtlColor(*dc, WM_CTLCOLORDLG));
     CRect rcPage(rcClient.left, nRow, rcClient.right, rcClient.bottom);
     DrawButtonFrame(*dc, rcPage, false);
     const bool bOwnerDraw = (Style() & TCS_OWNERDRAWFIXED) != 0;
