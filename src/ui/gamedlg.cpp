@@ -104,17 +104,22 @@ BOOL CGameDlg::OnInitDialog()
     return TRUE;
 }
 
-void CGameDlg::CreateDialogFont()
+BOOL CGameDlg::CreateAppFont(CFont& font, int nHeight)
 {
     CFont* pCurrent = GetFont();
     LOGFONT lf{};
     if (!pCurrent || !pCurrent->GetLogFont(&lf))
-        return;
-    lf.lfHeight = -16;
+        return FALSE;
+    lf.lfHeight = -nHeight;
     lf.lfWidth = 0;
     lf.lfWeight = 400;
     SetAppFaceName(lf);
-    if (!m_font.CreateFontIndirect(&lf))
+    return font.CreateFontIndirect(&lf);
+}
+
+void CGameDlg::CreateDialogFont()
+{
+    if (!CreateAppFont(m_font, 16))
         return;
     SetFont(&m_font, FALSE);
     SendMessageToDescendants(WM_SETFONT, reinterpret_cast<WPARAM>(m_font.GetSafeHandle()), FALSE);

@@ -89,6 +89,9 @@ protected:
 
     // The dialog font: the template font at 16 pixels, normal weight, in the application's face.
     void CreateDialogFont();
+    // Creates into font the dialog's current font at a character height of nHeight pixels, normal
+    // weight, in the application's face; FALSE when the current font cannot be described.
+    BOOL CreateAppFont(CFont& font, int nHeight);
     void CreateCaptionButtons();
     BOOL CreateCaptionButton(CDIBButton& button, UINT nID, int nIndex, LPCTSTR lpszText);
     // Draws one row of a two-row caption graphic at (x, y); its width, or 0 when it has none.

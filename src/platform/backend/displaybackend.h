@@ -73,7 +73,8 @@ public:
     virtual void SetNativeWindowTitle(NativeWindowId id, const std::string& strTitle) = 0;
     // 32-bit 0x00RRGGBB pixels, top row first.
     virtual void SetNativeWindowIcon(NativeWindowId id, const DWORD* pPixels, int cx, int cy) = 0;
-    virtual void FlashNativeWindow(NativeWindowId id) = 0;
+    // bInvert: the caption flashes once (a highlighted caption turns back); false: it returns to normal.
+    virtual void FlashNativeWindow(NativeWindowId id, bool bInvert) = 0;
 
     // Copies rc of a window's back store (32-bit 0x00RRGGBB, top row first, nPitch pixels a row,
     // pixel (0, 0) at the window's client origin) to the display.

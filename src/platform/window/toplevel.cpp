@@ -126,11 +126,11 @@ HWND GetForegroundWindow()
     return pDesk && pDesk->m_bAppActive ? pDesk->m_hActive : nullptr;
 }
 
-BOOL FlashWindow(HWND hWnd, BOOL)
+BOOL FlashWindow(HWND hWnd, BOOL bInvert)
 {
     CWindowRecord* pRec = LookupWindow(hWnd);
     if (!pRec || !pRec->pTop) return FALSE;
-    CDesktop::Get()->GetBackend().FlashNativeWindow(pRec->pTop->nNative);
+    CDesktop::Get()->GetBackend().FlashNativeWindow(pRec->pTop->nNative, bInvert != FALSE);
     return CDesktop::Get()->m_hActive == hWnd;
 }
 

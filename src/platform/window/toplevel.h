@@ -8,6 +8,7 @@ class CWindowRecord;
 
 BOOL SetForegroundWindow(HWND hWnd);
 HWND GetForegroundWindow();
+// bInvert: flashes the caption once; FALSE: returns it to normal. TRUE when the window is active.
 BOOL FlashWindow(HWND hWnd, BOOL bInvert);
 // The window's icon as 32-bit 0x00RRGGBB pixels, top row first (the native window's icon).
 BOOL SetWindowIconPixels(HWND hWnd, const DWORD* pPixels, int cx, int cy);

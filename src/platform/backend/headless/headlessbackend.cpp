@@ -127,9 +127,12 @@ void CHeadlessBackend::SetNativeWindowTitle(NativeWindowId id, const std::string
     if (NativeWindow* w = Lookup(id)) w->strTitle = strTitle;
 }
 
-void CHeadlessBackend::FlashNativeWindow(NativeWindowId id)
+void CHeadlessBackend::FlashNativeWindow(NativeWindowId id, bool bInvert)
 {
-    if (NativeWindow* w = Lookup(id)) ++w->nFlashes;
+    NativeWindow* w = Lookup(id);
+    if (!w) return;
+    if (bInvert) ++w->nFlashes;
+    w->bFlashed = bInvert && !w->bFlashed;
 }
 
 void CHeadlessBackend::Present(NativeWindowId id, const CRect& rc, const DWORD* pPixels, int nPitch)
@@ -174,7 +177,7 @@ void CHeadlessBackend::DrawWindowOnDesktop(const NativeWindow& w, std::vector<DW
         CRect rcTitle(w.rc.left - 1, w.rc.top - kTitleBarHeight - 1, w.rc.right + 1, w.rc.top);
         FillDesktopRect(desk, m_rcScreen, rcTitle, kFrameColour);
         rcTitle.DeflateRect(1, 1);
-        FillDesktopRect(desk, m_rcScreen, rcTitle, w.nFlashes % 2 ? kTitleFlashColour : kTitleColour);
+        FillDesktopRect(desk, m_rcScreen, rcTitle, w.bFlashed ? kTitleFlashColour : kTitleColour);
     }
     const CRect rcVisible = w.rc & m_rcScreen;
     for (int y = rcVisible.top; y < rcVisible.bottom; ++y)

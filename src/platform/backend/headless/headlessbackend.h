@@ -28,7 +28,7 @@ public:
     void RaiseNativeWindow(NativeWindowId id) override;
     void SetNativeWindowTitle(NativeWindowId id, const std::string& strTitle) override;
     void SetNativeWindowIcon(NativeWindowId, const DWORD*, int, int) override {}
-    void FlashNativeWindow(NativeWindowId id) override;
+    void FlashNativeWindow(NativeWindowId id, bool bInvert) override;
     void Present(NativeWindowId id, const CRect& rc, const DWORD* pPixels, int nPitch) override;
     CRect GetScreenRect() const override { return m_rcScreen; }
     CRect GetWorkArea() const override;
@@ -57,7 +57,8 @@ public:
         bool bCaption = false;
         bool bVisible = false;
         bool bMinimized = false;
-        int nFlashes = 0;
+        int nFlashes = 0;      // inversions of the caption
+        bool bFlashed = false; // the caption shows its flash colour
         std::vector<DWORD> pixels; // rc.Size(), top row first
         long long nPresentedPixels = 0;
     };

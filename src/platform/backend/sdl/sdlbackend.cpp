@@ -131,9 +131,9 @@ void CSdlBackend::SetNativeWindowIcon(NativeWindowId id, const DWORD* pPixels, i
     SDL_FreeSurface(pIcon);
 }
 
-void CSdlBackend::FlashNativeWindow(NativeWindowId id)
+void CSdlBackend::FlashNativeWindow(NativeWindowId id, bool bInvert)
 {
-    if (SDL_Window* p = Lookup(id)) SDL_FlashWindow(p, SDL_FLASH_BRIEFLY);
+    if (SDL_Window* p = Lookup(id)) SDL_FlashWindow(p, bInvert ? SDL_FLASH_BRIEFLY : SDL_FLASH_CANCEL);
 }
 
 void CSdlBackend::Present(NativeWindowId id, const CRect& rc, const DWORD* pPixels, int nPitch)

@@ -26,7 +26,7 @@ public:
     void RaiseNativeWindow(NativeWindowId id) override;
     void SetNativeWindowTitle(NativeWindowId id, const std::string& strTitle) override;
     void SetNativeWindowIcon(NativeWindowId id, const DWORD* pPixels, int cx, int cy) override;
-    void FlashNativeWindow(NativeWindowId id) override;
+    void FlashNativeWindow(NativeWindowId id, bool bInvert) override;
     void Present(NativeWindowId id, const CRect& rc, const DWORD* pPixels, int nPitch) override;
     CRect GetScreenRect() const override;
     CRect GetWorkArea() const override;

@@ -215,6 +215,7 @@ constexpr UINT TCN_SELCHANGE = TCN_FIRST - 1;
 constexpr UINT TCN_SELCHANGING = TCN_FIRST - 2;
 
 // ---- Progress bar --------------------------------------------------------------------------------
+constexpr DWORD PBS_SMOOTH = 0x01; // one continuous fill instead of blocks
 constexpr UINT PBM_SETRANGE = 0x0401;
 constexpr UINT PBM_SETPOS = 0x0402;
 constexpr UINT PBM_DELTAPOS = 0x0403;

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr DWORD PBS_SMOOTH = 0x01;
-
 class CProgressControl : public CControl {
 public:
     using CControl::CControl;
