@@ -22,6 +22,7 @@ struct CTopLevelState {
     CBackStore store;
     int nShowState = 0;       // SW_SHOWNORMAL, SW_SHOWMINIMIZED or SW_SHOWMAXIMIZED
     CRect rcRestored;         // the normal placement while minimised or maximised
+    CPoint ptMaxPosition{-1, -1}; // SetWindowPlacement's maximised position, work-area coordinates
     HWND hLastActivePopup = nullptr;
 };
 

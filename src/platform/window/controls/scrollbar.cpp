@@ -357,6 +357,11 @@ BOOL ShowScrollBar(HWND hWnd, int nBar, BOOL bShow)
     if (dwNew == dwStyle) return TRUE;
     SetWindowLongPtr(hWnd, GWL_STYLE, static_cast<LONG_PTR>(dwNew));
     SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    // The window keeps its size, but its client area changed: WM_SIZE tells it the new one.
+    CRect rcClient;
+    if (IsWindow(hWnd) && GetClientRect(hWnd, &rcClient))
+        SendMessage(hWnd, WM_SIZE, (dwNew & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED,
+                    MAKELPARAM(static_cast<WORD>(rcClient.Width()), static_cast<WORD>(rcClient.Height())));
     return TRUE;
 }
 

@@ -50,7 +50,7 @@ int SetScrollPos(HWND hWnd, int nBar, int nPos, BOOL bRedraw);
 int GetScrollPos(HWND hWnd, int nBar);
 BOOL SetScrollRange(HWND hWnd, int nBar, int nMin, int nMax, BOOL bRedraw);
 BOOL GetScrollRange(HWND hWnd, int nBar, int* pnMin, int* pnMax);
-// Adds or removes WS_HSCROLL/WS_VSCROLL, changing the client area.
+// Adds or removes WS_HSCROLL/WS_VSCROLL; a change of the client area is reported with WM_SIZE.
 BOOL ShowScrollBar(HWND hWnd, int nBar, BOOL bShow);
 
 // Screen parts of a window scroll bar, for hit tests and tests: arrows, the track before and after
