@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -115,7 +116,30 @@ void CheckPalettesAndPictures(const TempDir& dir)
     }
 }
 
-// The program's start-up path: resident pack, palettes, then the 746 small faces.
+// The skinned dialogs' graphics: caption pieces without the key colour and with the inactive row
+// unlike the active one; rounded caption buttons and the shaped panel, their corners on the key colour.
+void CheckSkinGraphics(CGraphicsPackStore& store)
+{
+    for (int id = 0; id < 4; ++id) {
+        const int width = GetImageWidth(id);
+        const BYTE* bits = store.GetImageBits(id);
+        EXPECT_EQ(std::count(bits, bits + width * 64, 0), 0) << id;
+        EXPECT_NE(bits[16 * width + width / 2], bits[48 * width + width / 2]) << id;
+    }
+    WORD help = 2991;
+    ASSERT_TRUE(store.LoadEntries(GetPackIndex(help), &help, 1));
+    for (int id : {4, 2991, 60}) {
+        const int width = GetImageWidth(id), height = GetImageHeight(id), phase = id == 60 ? width : height;
+        const BYTE* bits = store.GetImageBits(id);
+        for (int x = 0; x < width; x += phase) {
+            EXPECT_EQ(bits[x], 0) << id << " " << x;
+            EXPECT_NE(bits[height / 2 * width + x + phase / 2], 0) << id << " " << x;
+        }
+    }
+}
+
+// The program's start-up path: resident pack, palettes, then the 746 small faces; then the skin
+// graphics.
 void CheckStoresLoadTheFaces(const TempDir& dir)
 {
     const CString oldGame = GetGameFolder(), oldFaces = GetFaceFileFolder();
@@ -144,6 +168,7 @@ void CheckStoresLoadTheFaces(const TempDir& dir)
         EXPECT_NE(small, previous);
         previous = small;
     }
+    CheckSkinGraphics(*store);
     SetDataFolders(oldGame, oldFaces);
 }
 

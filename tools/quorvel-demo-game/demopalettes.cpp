@@ -93,9 +93,8 @@ Palette256 MakeSkinPalette(int number)
 {
     Palette256 palette{};
     PutRamp(palette, 0, 16, {0, 0, 0}, {120, 120, 124}, {250, 250, 246});
-    const float start = static_cast<float>(number * 37 % 360);
     for (int ramp = 1; ramp < 16; ++ramp) {
-        const float hue = start + static_cast<float>(ramp) * 360.0f / 15.0f;
+        const float hue = RampHue(number, ramp);
         const float saturation = ramp % 2 ? 0.55f : 0.35f;
         PutRamp(palette, 16 * ramp, 16, Hue(hue, saturation, 0.12f), Hue(hue, saturation, 0.58f),
                 Hue(hue, saturation * 0.3f, 0.97f));
@@ -103,6 +102,22 @@ Palette256 MakeSkinPalette(int number)
     if (number == 0)
         std::copy(std::begin(kLabelColours), std::end(kLabelColours), palette.begin() + kLabelStart);
     return palette;
+}
+
+float RampHue(int number, int ramp)
+{
+    return std::fmod(static_cast<float>(number * 37 % 360) + static_cast<float>(ramp) * 360.0f / 15.0f, 360.0f);
+}
+
+int RampNearHue(int number, float hue)
+{
+    int best = 1;
+    float bestGap = 360.0f;
+    for (int ramp = 1; ramp <= SKIN_RAMPS; ++ramp) {
+        const float gap = std::fabs(std::remainder(RampHue(number, ramp) - hue, 360.0f));
+        if (gap < bestGap) best = ramp, bestGap = gap;
+    }
+    return best;
 }
 
 std::vector<Palette256> MakeGamePalettes()

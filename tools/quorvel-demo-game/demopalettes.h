@@ -14,6 +14,11 @@ Palette256 MakeFacePalette();
 Palette256 MakeSkinPalette(int number);
 std::vector<Palette256> MakeGamePalettes();
 
-// Entries of skin palettes that the image painter uses: ramp r (1 - 13), shade 0 - 15.
+// Entries of skin palettes that the image painters use: ramp r (0, grey, or 1 - 13), shade 0 - 15.
+// Entry 0 (grey shade 0) is the sprites' key colour.
 constexpr int SKIN_RAMPS = 13;
 inline int SkinIndex(int ramp, int shade) { return 16 * ramp + shade; }
+// The hue (0 - 360 degrees) of ramp 1 - 15 of skin palette number.
+float RampHue(int number, int ramp);
+// The ramp 1 - 13 of skin palette number whose hue lies nearest to hue.
+int RampNearHue(int number, float hue);

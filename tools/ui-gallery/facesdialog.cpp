@@ -66,19 +66,14 @@ BOOL CFacesDialog::CreateBeside(CWnd* pOwner)
         return FALSE;
     CRect rcOwner;
     pOwner->GetWindowRect(&rcOwner);
-    SetWindowPos(nullptr, rcOwner.right + 16, rcOwner.top + 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(nullptr, rcOwner.right + 16, rcOwner.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return TRUE;
 }
 
 BOOL CFacesDialog::AttachScene(CVOScene& scene, int nCtrlID, int nPanelGraphic)
 {
-    CWnd* pItem = GetDlgItem(nCtrlID);
-    auto* pCtrl = pItem ? dynamic_cast<CVOCtrl*>(CWnd::FromHandlePermanent(pItem->m_hWnd)) : nullptr;
-    if (!pCtrl)
-        return FALSE;
-    CRect rc;
-    pCtrl->GetClientRect(&rc);
-    return scene.Attach(m_doc, pCtrl, NewGraphicBackground(rc.Width(), rc.Height(), nPanelGraphic));
+    return scene.AttachControl(m_doc, *this, nCtrlID,
+                               [nPanelGraphic](CSize size) { return NewGraphicBackground(size.cx, size.cy, nPanelGraphic); });
 }
 
 BOOL CFacesDialog::OnInitDialog()

@@ -7,18 +7,18 @@
 #include <cstring>
 #include <memory>
 
-#include "facesdialog.h"
 #include "gamedata/gamedoc.h"
 #include "gamefolder.h"
+#include "gallerywindows.h"
 #include "platform/backend/headless/headlessbackend.h"
 #include "platform/window/desktop.h"
 #include "platform/window/messagequeue.h"
-#include "stageframe.h"
 
 namespace {
 
 constexpr char kUsage[] = "usage: ui-gallery [--game DIR] [--screenshot OUT.png]\n";
-// Timer ticks the screenshot waits: the moving face then overlaps the face below and the face above it.
+// Timer ticks the screenshot waits: the moving face then overlaps the face below and the face above
+// it, and the close button's tool tip has come up (after 500 ms) without going yet.
 constexpr int kScreenshotTicks = 32;
 constexpr DWORD kTickMs = 40;
 
@@ -40,15 +40,17 @@ BOOL ParseOptions(int argc, char** argv, CGalleryOptions& options)
     return TRUE;
 }
 
-// Lets the stage's timer run a while, clicks a face of the dialog and writes the desktop.
-BOOL WriteScreenshot(CHeadlessBackend& backend, CFacesDialog& dialog, const char* pszPath)
+// Rests the pointer on a caption button, lets the stage's timer run a while, clicks a face of the
+// dialog and writes the desktop.
+BOOL WriteScreenshot(CHeadlessBackend& backend, CGalleryWindows& windows, const char* pszPath)
 {
     PumpUntilIdle();
+    windows.HoverCloseButton();
     for (int i = 0; i < kScreenshotTicks; ++i) {
         backend.AdvanceTime(kTickMs);
         PumpUntilIdle();
     }
-    dialog.ClickFace();
+    windows.ClickFace();
     PumpUntilIdle();
     return backend.WriteScreenshot(pszPath);
 }
@@ -63,15 +65,13 @@ int Run(const char* pszScreenshot)
     int nResult = 0;
     {
         CGameDoc doc; // outlives the windows that show its images and lists
-        CStageFrame frame(doc);
-        CFacesDialog dialog(doc);
-        if (!frame.CreateStage() || !dialog.CreateBeside(&frame)) {
+        CGalleryWindows windows(doc);
+        if (!windows.Create()) {
             std::fputs("ui-gallery: the gallery windows could not be created\n", stderr);
             nResult = 1;
         } else {
-            frame.ShowWindow(SW_SHOW);
-            dialog.ShowWindow(SW_SHOW);
-            if (pHeadless && !WriteScreenshot(*pHeadless, dialog, pszScreenshot)) {
+            windows.Show();
+            if (pHeadless && !WriteScreenshot(*pHeadless, windows, pszScreenshot)) {
                 std::fprintf(stderr, "ui-gallery: cannot write %s\n", pszScreenshot);
                 nResult = 1;
             } else if (!pHeadless) {

@@ -27,7 +27,7 @@ BOOL CStageFrame::CreateStage()
 {
     LPCTSTR lpszClass =
         AfxRegisterWndClass(CS_DBLCLKS, nullptr, reinterpret_cast<HBRUSH>(static_cast<UINT_PTR>(COLOR_3DFACE + 1)));
-    return CreateEx(0, lpszClass, "UI gallery: visual objects", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 30, 40, 600,
+    return CreateEx(0, lpszClass, "UI gallery: visual objects", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 8, 28, 600,
                     440, nullptr, 0);
 }
 

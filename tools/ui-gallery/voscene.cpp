@@ -8,7 +8,7 @@
 #include "platform/core/oblist.h"
 #include "ui/skinimage.h"
 #include "vo/visualobjectlist.h"
-#include "vo/vowindow.h"
+#include "vo/voctrl.h"
 
 namespace {
 
@@ -36,6 +36,18 @@ BOOL CVOScene::Attach(CGameDoc& doc, CVOWindow* pWindow, CDIB* pBackground)
     return bShown && m_pList;
 }
 
+BOOL CVOScene::AttachControl(CGameDoc& doc, CWnd& dialog, int nCtrlID,
+                             const std::function<CDIB*(CSize)>& makeBackground)
+{
+    CWnd* pItem = dialog.GetDlgItem(nCtrlID);
+    auto* pCtrl = pItem ? dynamic_cast<CVOCtrl*>(CWnd::FromHandlePermanent(pItem->m_hWnd)) : nullptr;
+    if (!pCtrl)
+        return FALSE;
+    CRect rc;
+    pCtrl->GetClientRect(&rc);
+    return Attach(doc, pCtrl, makeBackground(rc.Size()));
+}
+
 void CVOScene::AddSprites(const std::vector<CPlacement>& placements)
 {
     if (!m_pList)
@@ -47,7 +59,7 @@ void CVOScene::AddSprites(const std::vector<CPlacement>& placements)
         if (!pSprite)
             pSprite = LoadGraphicSprite(place.nGraphic, TRUE, TRUE);
         if (pSprite)
-            AddObject(pSprite, place);
+            AddObject(pSprite, CPoint(place.x, place.y), place.nLevel, place.nTag);
     }
     m_pWindow->EndUpdate();
     // The objects hold their own references now.
@@ -56,14 +68,23 @@ void CVOScene::AddSprites(const std::vector<CPlacement>& placements)
             pSprite->Release();
 }
 
-void CVOScene::AddObject(CSprite* pSprite, const CPlacement& place)
+void CVOScene::AddImage(CSprite* pImage, CPoint pt, int nLevel)
+{
+    if (!m_pList)
+        return;
+    m_pWindow->BeginUpdate();
+    AddObject(pImage, pt, nLevel, 0);
+    m_pWindow->EndUpdate();
+}
+
+void CVOScene::AddObject(CSprite* pSprite, CPoint pt, int nLevel, int nTag)
 {
     auto* pObject = new CVisualObject;
     pSprite->AddRef();
     pObject->SetDIB(pSprite);
-    pObject->SetPosition(place.x, place.y);
-    pObject->SetLevel(place.nLevel);
-    pObject->SetTag(place.nTag, 0);
+    pObject->SetPosition(pt.x, pt.y);
+    pObject->SetLevel(nLevel);
+    pObject->SetTag(nTag, 0);
     m_pList->Add(pObject);
 }
 
