@@ -1,12 +1,10 @@
-#include <cstdio>
+// The editor's entry: the one application object and the window system's main.
+#include "app/quorvelapp.h"
 
-#include "app/apptitle.h"
-#include "platform/core/datapath.h"
+namespace {
 
-int main()
-{
-    std::printf("%s\n", kAppTitle);
-    std::printf("game folder: %s\n", GetGameFolder().GetString());
-    std::printf("face-file folder: %s\n", GetFaceFileFolder().GetString());
-    return 0;
-}
+CQuorvelApp theApp;
+
+} // namespace
+
+int main(int argc, char** argv) { return AfxWinMain(argc, argv); }

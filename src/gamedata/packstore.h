@@ -94,6 +94,9 @@ private:
     int m_aCacheOffset[GRAPHIC_ID_COUNT];
 };
 
+// The palette pack in the game folder.
+constexpr LPCTSTR PALETTE_PACK_NAME = "P_MAIN.VX";
+
 // The 391 palettes of "P_MAIN.VX", 1,024 bytes each (red, green, blue, flags per colour).
 class CPalettePackStore : public CPackStore {
 public:

@@ -2,7 +2,7 @@
 
 CPalettePackStore::CPalettePackStore(const CGraphicsPackStore* headerSource) : m_pHeaderSource(headerSource) {}
 
-LPCTSTR CPalettePackStore::GetFileName(int) const { return "P_MAIN.VX"; }
+LPCTSTR CPalettePackStore::GetFileName(int) const { return PALETTE_PACK_NAME; }
 
 BOOL CPalettePackStore::LoadPalettes()
 {

@@ -43,3 +43,5 @@ CPoint LoadWindowPos(const CProfileStore& store, LPCTSTR section, const CRuntime
 CSize LoadWindowSize(const CProfileStore& store, LPCTSTR section, const CRuntimeClass* pClass);
 UINT GetWindowProfileInt(const CProfileStore& store, LPCTSTR section, const CRuntimeClass* pClass,
                          LPCTSTR suffix, int nDefault);
+UINT GetWindowProfileInt(const CProfileStore& store, LPCTSTR section, const CString& strClassName,
+                         LPCTSTR suffix, int nDefault);

@@ -56,5 +56,13 @@ UINT GetWindowProfileInt(const CProfileStore& store, LPCTSTR section, const CRun
 {
     if (!pClass)
         return static_cast<UINT>(nDefault);
-    return store.GetProfileInt(section, EntryName(pClass->m_lpszClassName, suffix), nDefault);
+    return GetWindowProfileInt(store, section, CString(pClass->m_lpszClassName), suffix, nDefault);
+}
+
+UINT GetWindowProfileInt(const CProfileStore& store, LPCTSTR section, const CString& strClassName, LPCTSTR suffix,
+                         int nDefault)
+{
+    if (strClassName.IsEmpty())
+        return static_cast<UINT>(nDefault);
+    return store.GetProfileInt(section, EntryName(strClassName, suffix), nDefault);
 }

@@ -1,0 +1,41 @@
+// CMainFrame: the editor's main window. Fixed to the face edit screen's size while that screen is
+// open, placed where it was last closed (pulled onto the screen), it owns the two modeless dialogs
+// and switches between face-editing and face-file mode.
+#pragma once
+
+#include "vo/gameframe.h"
+
+class CDialog;
+class COrvoView;
+
+class CMainFrame : public CGameFrame {
+    DECLARE_DYNCREATE(CMainFrame)
+
+public:
+    ~CMainFrame() override;
+
+    // Face-editing mode: the background picture and the face edit dialog; 1 also when it is open.
+    BOOL OpenEditDialog();
+    BOOL CloseEditDialog();
+    BOOL CloseFaceFileDialog();
+    void CloseDialogs();
+    BOOL HasEditDialog() const { return m_pEditDlg != nullptr; }
+    BOOL HasFaceFileDialog() const { return m_pFaceFileDlg != nullptr; }
+    COrvoView* GetOrvoView() const;
+
+    // The window size that holds the 778 x 552 face edit dialog.
+    static CSize GetFixedSize();
+    // Where the frame opens: the stored place pulled onto the screen, or centred on the work area.
+    static CPoint GetInitialPosition(CSize sizeWindow);
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    int OnCreate(LPCREATESTRUCT lpcs) override;
+    void OnGetMinMaxInfo(MINMAXINFO* pMMI) override;
+
+    // Destroys a modeless dialog's window and the dialog; the destruction's result.
+    static BOOL CloseDialog(CDialog*& pDlg);
+
+    CDialog* m_pEditDlg = nullptr;
+    CDialog* m_pFaceFileDlg = nullptr;
+};
