@@ -16,7 +16,13 @@ std::string ToolPath(const std::string& name)
 
 int RunTool(const std::string& tool, std::vector<std::string> args, const std::string& errPath)
 {
-    args.insert(args.begin(), ToolPath(tool));
+    return RunProgram(ToolPath(tool), std::move(args), errPath);
+}
+
+int RunProgram(const std::string& path, std::vector<std::string> args, const std::string& errPath,
+               const std::string& outPath)
+{
+    args.insert(args.begin(), path);
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -25,6 +31,8 @@ int RunTool(const std::string& tool, std::vector<std::string> args, const std::s
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     if (!errPath.empty())
         posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!outPath.empty())
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = -1;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);

@@ -6,6 +6,9 @@
 
 // The path of a program built beside the running test.
 std::string ToolPath(const std::string& name);
-// Runs a tool without a shell; its exit code, or -1. Standard input is the null device, so the
-// tool never asks; standard error goes to errPath when given.
+// Runs a program without a shell; its exit code, or -1. Standard input is the null device, so the
+// program never asks; standard error and output go to errPath and outPath when given.
+int RunProgram(const std::string& path, std::vector<std::string> args, const std::string& errPath = "",
+               const std::string& outPath = "");
+// RunProgram of a tool built beside the test.
 int RunTool(const std::string& tool, std::vector<std::string> args, const std::string& errPath = "");

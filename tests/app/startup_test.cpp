@@ -1,0 +1,74 @@
+// The editor as a user starts it: on the demo game from its QUILLBAY folder, headless with a script.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "facedata/facelayout.h"
+#include "support/runtool.h"
+#include "support/scopedenv.h"
+#include "support/tempdir.h"
+
+namespace {
+
+class Startup : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_pDir = new TempDir(MemoryTempBase());
+        ASSERT_EQ(RunTool("quorvel-demo-game", {Game()}), 0);
+        std::filesystem::create_directories(Game() + "QUILLBAY");
+        std::filesystem::copy_file(ToolPath("quorvel"), Program());
+    }
+    static void TearDownTestSuite() { delete s_pDir; }
+    static std::string Game() { return s_pDir->folder() + "game/"; }
+    static std::string Program() { return Game() + "QUILLBAY/quorvel"; }
+
+    // Runs the editor at path with a script; the exit code, standard output in m_strOut.
+    int Run(const std::string& strScript, const std::string& path = Program())
+    {
+        WriteFileBytes(s_pDir->file("script.txt"), strScript);
+        const int nCode = RunProgram(path, {"--script", s_pDir->file("script.txt")}, s_pDir->file("err.txt"),
+                                     s_pDir->file("out.txt"));
+        m_strOut = ReadFileBytes(s_pDir->file("out.txt"));
+        m_strErr = ReadFileBytes(s_pDir->file("err.txt"));
+        return nCode;
+    }
+
+    static TempDir* s_pDir;
+    ScopedEnv m_config{"XDG_CONFIG_HOME", s_pDir->folder().c_str()};
+    ScopedEnv m_runtime{"XDG_RUNTIME_DIR", s_pDir->folder().c_str()};
+    std::string m_strOut;
+    std::string m_strErr;
+};
+
+TempDir* Startup::s_pDir = nullptr;
+
+TEST_F(Startup, OpensOnTheBackgroundMakesTheBackupAndKeepsItsPlace)
+{
+    ASSERT_EQ(Run("print title\nprint rect 59648\n"), 0) << m_strErr;
+    EXPECT_EQ(m_strOut, "Orvo 顔編集\n249 100 1027 652\n"); // centred; a 778 x 552 picture
+    EXPECT_EQ(std::filesystem::file_size(Game() + "QUILLBAY/" + FACE_BACKUP_NAME), 25305066u);
+    EXPECT_NE(ReadFileBytes(s_pDir->file("Ambr/Orvo.ini")).find("CQuorvelDlg Pos=6553849"), std::string::npos);
+
+    // A place stored far off the screen is pulled back flush with its right and bottom edges.
+    WriteFileBytes(s_pDir->file("Ambr/Orvo.ini"), "[Window]\nCQuorvelDlg Pos=327685000\n");
+    ASSERT_EQ(Run("print rect 59648\n"), 0) << m_strErr;
+    EXPECT_EQ(m_strOut, "498 244 1276 796\n");
+}
+
+TEST_F(Startup, AMissingGameIsNamedInAMessageAndOnStandardError)
+{
+    const std::string strElsewhere = s_pDir->file("quorvel");
+    std::filesystem::copy_file(Program(), strElsewhere, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(Run("answer ok\n", strElsewhere), 1);
+    EXPECT_NE(m_strOut.find("message: error ゲームのフォルダーが見つかりません"), std::string::npos) << m_strOut;
+    EXPECT_NE(m_strErr.find("the game folder was not found"), std::string::npos) << m_strErr;
+
+    std::filesystem::rename(Game() + "back800.vx", Game() + "back800.bak");
+    EXPECT_EQ(Run("answer ok\n"), 1);
+    std::filesystem::rename(Game() + "back800.bak", Game() + "back800.vx");
+    EXPECT_NE(m_strErr.find(Game() + "back800.vx: missing or unreadable"), std::string::npos) << m_strErr;
+    EXPECT_NE(m_strOut.find("message: error"), std::string::npos);
+}
+
+} // namespace
