@@ -96,6 +96,10 @@ BOOL CGameDlg::DrawCaptionBar(CDC* pDC)
         x -= cxTile;
         DrawCaptionPiece(pDC, nTile, nRow, x, rc.top);
     }
+    // Without a title the joint does not close the band: one more tile, covered in part by the
+    // left end, so no strip of the band is left unpainted.
+    if (!bTitle && cxTile > 0 && x > xLimit)
+        DrawCaptionPiece(pDC, nTile, nRow, x - cxTile, rc.top);
     if (bTitle) {
         x -= GetImageWidth(nJoint);
         DrawCaptionPiece(pDC, nJoint, nRow, x, rc.top);

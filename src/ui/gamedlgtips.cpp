@@ -28,6 +28,10 @@ BOOL CGameDlg::CreateToolTips(CToolTipCtrl& toolTip)
     if (!toolTip.Create(this, TTS_ALWAYSTIP))
         return FALSE;
     toolTip.Activate(TRUE);
+    // The caption buttons carry their tips as window texts.
+    for (CDIBButton* pButton : {&m_btnClose, &m_btnHelp})
+        if (pButton->GetSafeHwnd())
+            toolTip.AddTool(pButton);
     if (const ControlLayoutEntry* pEntry = GetLayoutTable())
         for (; pEntry->nID != -1; ++pEntry)
             if (CWnd* pCtrl = GetDlgItem(pEntry->nID))

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gamedata/graphicpalette.h"
 #include "gamedata/packtable.h"
 #include "platform/gdi/dc.h"
 #include "platform/window/controls/commondefs.h"
@@ -102,6 +103,20 @@ TEST_F(GameDlg, TheCaptionBandAddsThirtyTwoPixelsAboveTheBackground)
     EXPECT_EQ(rc.TopLeft(), CPoint(0, 32));
 }
 
+TEST_F(GameDlg, TheCaptionBandIsPaintedFromEndToEndWithoutATitle)
+{
+    CTestDlg dlg(kGraphic, GDS_CAPTION);
+    ASSERT_TRUE(dlg.Create(kTemplateID));
+    dlg.SetWindowPos(nullptr, 0, 0, 120, 100, SWP_NOMOVE | SWP_NOZORDER);
+    m_driver.RunUntilIdle();
+    // Between the left end (24 wide) and the right end (44 wide) lies less than one whole tile:
+    // the tile graphic's pixels (index 14 of its palette) must fill it.
+    const int nPalette = GetGraphicPaletteNumber(2);
+    CDC* pDC = dlg.GetDC();
+    EXPECT_EQ(pDC->GetPixel(50, 10), RGB(nPalette % 256, 14, 255 - 14));
+    dlg.ReleaseDC(pDC);
+}
+
 TEST_F(GameDlg, CaptionButtonsSitInTheBandAtTheRight)
 {
     CTestDlg dlg(NO_GRAPHIC, GDS_CAPTIONBUTTONS);
@@ -116,6 +131,7 @@ TEST_F(GameDlg, CaptionButtonsSitInTheBandAtTheRight)
     CString strText;
     dlg.GetDlgItem(GD_IDCLOSE)->GetWindowText(strText);
     EXPECT_STREQ(strText, "ウィンドウを閉じる");
+    EXPECT_EQ(dlg.GetToolTip().GetToolCount(), 3); // both caption buttons and the table's label
 }
 
 TEST_F(GameDlg, ShapedWindowsGetNoRegionUnlessTheClientMatchesTheGraphic)
