@@ -23,11 +23,19 @@ ButtonState StateOf(UINT nItemState)
     return (nItemState & ODS_DISABLED) ? kDisabled : kNormal;
 }
 
-// One line centred both ways; text with a newline as centred lines from the top.
+// One line centred both ways; text with a newline as centred lines, the block centred vertically
+// when it fits (from the top it would run into the bevel and the focus outline).
 void DrawButtonText(CDC* pDC, const CString& strText, CRect rc)
 {
-    const UINT nFormat = strText.Find('\n') < 0 ? DT_CENTER | DT_VCENTER | DT_SINGLELINE : DT_CENTER;
-    pDC->DrawText(strText, &rc, nFormat);
+    if (strText.Find('\n') < 0) {
+        pDC->DrawText(strText, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        return;
+    }
+    CRect rcBlock = rc;
+    pDC->DrawText(strText, &rcBlock, DT_CENTER | DT_CALCRECT);
+    if (rcBlock.Height() < rc.Height())
+        rc.top += (rc.Height() - rcBlock.Height()) / 2;
+    pDC->DrawText(strText, &rc, DT_CENTER);
 }
 
 // Selects the default game palette as a background palette for its lifetime.

@@ -228,7 +228,7 @@ TEST_F(GameDlgEx, ButtonStatesGetTheirBevelTextPlaceAndFocusOutline)
     }
 }
 
-TEST_F(GameDlgEx, TwoLineButtonTextIsCentredFromTheTop)
+TEST_F(GameDlgEx, TwoLineButtonTextIsCentredAsABlockClearOfTheBevel)
 {
     CTestDlgEx dlg;
     ASSERT_TRUE(dlg.Create(kTemplateID));
@@ -236,7 +236,7 @@ TEST_F(GameDlgEx, TwoLineButtonTextIsCentredFromTheTop)
     const CRect rcInk = InkBox(*dlg.GetDlgItem(1202), CRect(3, 3, 117, 57));
     ASSERT_FALSE(rcInk.IsRectEmpty());
     EXPECT_NEAR(rcInk.CenterPoint().x, 60, 2);
-    EXPECT_LT(rcInk.top, 8) << "from the top, not centred vertically";
+    EXPECT_NEAR(rcInk.CenterPoint().y, 30, 4) << "the two lines centred in the 60-pixel button";
     EXPECT_GT(rcInk.Height(), 20) << "two lines";
 }
 
