@@ -1,5 +1,5 @@
-// ui-gallery renders the program's widgets on a demo game headless, and refuses misuse and a
-// missing game clearly.
+// ui-gallery renders both pages of the program's widgets on a demo game headless, and refuses
+// misuse and a missing game clearly.
 #include <gtest/gtest.h>
 
 #include "support/runtool.h"
@@ -15,10 +15,16 @@ TEST(UiGallery, ScreenshotOfTheDemoGameAndClearFailures)
     const std::string shot = dir.file("gallery.png");
     ASSERT_EQ(RunTool("ui-gallery", {"--game", game, "--screenshot", shot}), 0);
     EXPECT_EQ(ReadFileBytes(shot).substr(0, 4), "\x89PNG");
+    const std::string shot2 = dir.file("gallery2.png");
+    ASSERT_EQ(RunTool("ui-gallery", {"--game", game, "--page", "2", "--screenshot", shot2}), 0);
+    EXPECT_EQ(ReadFileBytes(shot2).substr(0, 4), "\x89PNG");
+    EXPECT_NE(ReadFileBytes(shot2), ReadFileBytes(shot));
 
     const std::string err = dir.file("err.txt");
-    EXPECT_EQ(RunTool("ui-gallery", {"--bogus"}, err), 2);
-    EXPECT_NE(ReadFileBytes(err).find("usage: ui-gallery"), std::string::npos);
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--bogus"}, {"--page", "3"}, {"--page"}}) {
+        EXPECT_EQ(RunTool("ui-gallery", args, err), 2) << args[0];
+        EXPECT_NE(ReadFileBytes(err).find("usage: ui-gallery"), std::string::npos);
+    }
     EXPECT_EQ(RunTool("ui-gallery", {"--game", dir.file("nowhere"), "--screenshot", shot}, err), 1);
     EXPECT_FALSE(ReadFileBytes(err).empty());
 }

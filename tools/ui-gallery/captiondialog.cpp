@@ -1,5 +1,6 @@
 #include "captiondialog.h"
 
+#include "dialogitems.h"
 #include "platform/window/controls/controldefs.h"
 #include "platform/window/dialogtemplate.h"
 #include "platform/window/messages.h"
@@ -44,28 +45,24 @@ const CStaticLook kStaticLooks[CCaptionDialog::kStatics] = {
 };
 constexpr int kStaticStep = 114;
 
-CDialogItemTemplate Label(UINT nID, const char* pszText, DWORD dwAlign, RECT rc)
-{
-    return {nID, "Static", pszText, WS_VISIBLE | dwAlign, 0, rc};
-}
-
 // Item rectangles are relative to the content area below the band.
 CDialogTemplate MakeTemplate()
 {
     CDialogTemplate tmpl{IDD_GALLERY_CAPTION, "UI gallery: skinned dialog", WS_POPUP, 0, {460, 192}, nullptr, 0, {}};
-    tmpl.items.push_back(Label(IDC_STRIP_NAME, "4 unshaped", SS_LEFT, {6, 31, 108, 49}));
-    tmpl.items.push_back(Label(IDC_STRIP_NAME + 1, "2991 shaped", SS_LEFT, {6, 65, 108, 83}));
+    tmpl.items.push_back(StaticText(IDC_STRIP_NAME, "4 unshaped", SS_LEFT, {6, 31, 108, 49}));
+    tmpl.items.push_back(StaticText(IDC_STRIP_NAME + 1, "2991 shaped", SS_LEFT, {6, 65, 108, 83}));
     for (int i = 0; i < CCaptionDialog::kStates; ++i) {
         const int x = kStateLeft + i * kStateStep;
         const DWORD dwState = WS_VISIBLE | (i == kDisabled ? WS_DISABLED : 0);
-        tmpl.items.push_back(Label(IDC_STATE_NAME + i, kStateNames[i], SS_CENTER, {x, 4, x + 84, 22}));
+        tmpl.items.push_back(StaticText(IDC_STATE_NAME + i, kStateNames[i], SS_CENTER, {x, 4, x + 84, 22}));
         tmpl.items.push_back({IDC_CLOSE_STATE + i, "Button", kStateTips[i], dwState, 0, {x + 26, 24, x + 58, 56}});
         tmpl.items.push_back({IDC_HELP_STATE + i, "Button", kStateTips[i], dwState, 0, {x + 30, 62, x + 54, 86}});
     }
     for (int i = 0; i < CCaptionDialog::kStatics; ++i) {
         const int x = 6 + i * kStaticStep;
         tmpl.items.push_back({IDC_STATIC_IMAGE + i, "Static", "", WS_VISIBLE | WS_BORDER, 0, {x, 100, x + 110, 150}});
-        tmpl.items.push_back(Label(IDC_STATIC_NAME + i, kStaticLooks[i].pszName, SS_CENTER, {x, 152, x + 110, 170}));
+        tmpl.items.push_back(
+            StaticText(IDC_STATIC_NAME + i, kStaticLooks[i].pszName, SS_CENTER, {x, 152, x + 110, 170}));
     }
     return tmpl;
 }

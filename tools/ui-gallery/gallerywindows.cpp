@@ -1,18 +1,16 @@
 #include "gallerywindows.h"
 
+#include "platform/backend/headless/headlessbackend.h"
+#include "platform/window/messagequeue.h"
 #include "platform/window/styles.h"
+#include "windowplace.h"
 
 namespace {
 
-constexpr int kGap = 16;
-
-// The point kGap below a window's bottom-left corner.
-CPoint BelowWindow(CWnd& wnd)
-{
-    CRect rc;
-    wnd.GetWindowRect(&rc);
-    return CPoint(rc.left, rc.bottom + kGap);
-}
+// Timer ticks the screenshot waits: the moving face then overlaps the face below and the face above
+// it, and the close button's tool tip has come up (after 500 ms) without going yet.
+constexpr int kScreenshotTicks = 32;
+constexpr DWORD kTickMs = 40;
 
 } // namespace
 
@@ -28,4 +26,14 @@ void CGalleryWindows::Show()
     m_faces.ShowWindow(SW_SHOW);
     m_shaped.ShowWindow(SW_SHOW);
     m_caption.ShowWindow(SW_SHOW);
+}
+
+void CGalleryWindows::PrepareScreenshot(CHeadlessBackend& backend)
+{
+    m_caption.HoverCloseButton();
+    for (int i = 0; i < kScreenshotTicks; ++i) {
+        backend.AdvanceTime(kTickMs);
+        PumpUntilIdle();
+    }
+    m_faces.ClickFace();
 }

@@ -1,61 +1,74 @@
 // ui-gallery: the program's own windows and controls on the demo game's graphics.
-//   ui-gallery [--game DIR]                     runs on the display (sdl when there is one)
-//   ui-gallery [--game DIR] --screenshot OUT.png  renders headless until idle, writes the desktop, exits
+//   ui-gallery [--game DIR] [--page N]                     runs on the display (sdl when there is one)
+//   ui-gallery [--game DIR] [--page N] --screenshot OUT.png  renders headless until idle, writes the desktop, exits
+// Page 1 (the default) shows visual objects and skinned dialogs, page 2 the dialog controls: the
+// extended dialog's buttons, the record list, colour labels and the progress window.
 // Without --game it looks for build/demo/Orvo (quorvel-demo-game writes it) from the current folder
 // and from the program's folder upwards.
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
+#include "gallerypage.h"
 #include "gamedata/gamedoc.h"
 #include "gamefolder.h"
-#include "gallerywindows.h"
 #include "platform/backend/headless/headlessbackend.h"
 #include "platform/window/desktop.h"
 #include "platform/window/messagequeue.h"
 
 namespace {
 
-constexpr char kUsage[] = "usage: ui-gallery [--game DIR] [--screenshot OUT.png]\n";
-// Timer ticks the screenshot waits: the moving face then overlaps the face below and the face above
-// it, and the close button's tool tip has come up (after 500 ms) without going yet.
-constexpr int kScreenshotTicks = 32;
-constexpr DWORD kTickMs = 40;
+constexpr char kUsage[] = "usage: ui-gallery [--game DIR] [--page 1|2] [--screenshot OUT.png]\n";
 
 struct CGalleryOptions {
     const char* pszGame = nullptr;
+    const char* pszPage = nullptr;
     const char* pszScreenshot = nullptr;
 };
 
-// FALSE on anything but the two options, each at most once with its value.
+// Where the value of the option named pszName goes; null for a name that is no option.
+const char** OptionValue(CGalleryOptions& options, const char* pszName)
+{
+    if (std::strcmp(pszName, "--game") == 0)
+        return &options.pszGame;
+    if (std::strcmp(pszName, "--page") == 0)
+        return &options.pszPage;
+    return std::strcmp(pszName, "--screenshot") == 0 ? &options.pszScreenshot : nullptr;
+}
+
+// FALSE on anything but the options, each at most once with its value.
 BOOL ParseOptions(int argc, char** argv, CGalleryOptions& options)
 {
     for (int i = 1; i < argc; i += 2) {
-        const bool bGame = std::strcmp(argv[i], "--game") == 0;
-        const char*& pszValue = bGame ? options.pszGame : options.pszScreenshot;
-        if ((!bGame && std::strcmp(argv[i], "--screenshot") != 0) || i + 1 >= argc || pszValue)
+        const char** ppszValue = OptionValue(options, argv[i]);
+        if (!ppszValue || i + 1 >= argc || *ppszValue)
             return FALSE;
-        pszValue = argv[i + 1];
+        *ppszValue = argv[i + 1];
     }
     return TRUE;
 }
 
-// Rests the pointer on a caption button, lets the stage's timer run a while, clicks a face of the
-// dialog and writes the desktop.
-BOOL WriteScreenshot(CHeadlessBackend& backend, CGalleryWindows& windows, const char* pszPath)
+// The page asked for: 1 without --page, 0 for anything but a page's number.
+int PageNumber(const char* pszPage)
+{
+    if (!pszPage)
+        return 1;
+    for (int nPage = 1; nPage <= GALLERY_PAGE_COUNT; ++nPage)
+        if (std::strcmp(pszPage, std::to_string(nPage).c_str()) == 0)
+            return nPage;
+    return 0;
+}
+
+BOOL WriteScreenshot(CHeadlessBackend& backend, CGalleryPage& page, const char* pszPath)
 {
     PumpUntilIdle();
-    windows.HoverCloseButton();
-    for (int i = 0; i < kScreenshotTicks; ++i) {
-        backend.AdvanceTime(kTickMs);
-        PumpUntilIdle();
-    }
-    windows.ClickFace();
+    page.PrepareScreenshot(backend);
     PumpUntilIdle();
     return backend.WriteScreenshot(pszPath);
 }
 
-int Run(const char* pszScreenshot)
+int Run(int nPage, const char* pszScreenshot)
 {
     std::unique_ptr<CHeadlessBackend> pScreenshotBackend;
     if (pszScreenshot)
@@ -65,13 +78,13 @@ int Run(const char* pszScreenshot)
     int nResult = 0;
     {
         CGameDoc doc; // outlives the windows that show its images and lists
-        CGalleryWindows windows(doc);
-        if (!windows.Create()) {
+        const std::unique_ptr<CGalleryPage> pPage = NewGalleryPage(nPage, doc);
+        if (!pPage->Create()) {
             std::fputs("ui-gallery: the gallery windows could not be created\n", stderr);
             nResult = 1;
         } else {
-            windows.Show();
-            if (pHeadless && !WriteScreenshot(*pHeadless, windows, pszScreenshot)) {
+            pPage->Show();
+            if (pHeadless && !WriteScreenshot(*pHeadless, *pPage, pszScreenshot)) {
                 std::fprintf(stderr, "ui-gallery: cannot write %s\n", pszScreenshot);
                 nResult = 1;
             } else if (!pHeadless) {
@@ -88,7 +101,8 @@ int Run(const char* pszScreenshot)
 int main(int argc, char** argv)
 {
     CGalleryOptions options;
-    if (!ParseOptions(argc, argv, options)) {
+    const int nPage = ParseOptions(argc, argv, options) ? PageNumber(options.pszPage) : 0;
+    if (nPage == 0) {
         std::fputs(kUsage, stderr);
         return 2;
     }
@@ -104,5 +118,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "ui-gallery: %s\n", strError.GetString());
         return 1;
     }
-    return Run(options.pszScreenshot);
+    return Run(nPage, options.pszScreenshot);
 }

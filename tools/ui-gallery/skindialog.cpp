@@ -3,10 +3,16 @@
 #include "platform/gdi/dc.h"
 #include "platform/window/dialogtemplate.h"
 #include "platform/window/messages.h"
+#include "ui/colorstatic.h"
 
 namespace {
 
 constexpr COLORREF kLabelText = RGB(16, 12, 32);
+
+bool IsColorStatic(const CWnd* pWnd)
+{
+    return pWnd && dynamic_cast<CColorStatic*>(CWnd::FromHandlePermanent(pWnd->m_hWnd));
+}
 
 } // namespace
 
@@ -27,7 +33,8 @@ BOOL CSkinDialog::CreateAt(CWnd* pOwner, CPoint ptScreen)
 
 HBRUSH CSkinDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
-    if (nCtlColor != CTLCOLOR_STATIC)
+    // Labels with colours of their own answer the message reflected by the base.
+    if (nCtlColor != CTLCOLOR_STATIC || IsColorStatic(pWnd))
         return CGameDlg::OnCtlColor(pDC, pWnd, nCtlColor);
     pDC->SetTextColor(kLabelText);
     pDC->SetBkMode(TRANSPARENT);

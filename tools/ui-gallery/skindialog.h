@@ -1,6 +1,7 @@
 // CSkinDialog: the base of the gallery's skinned dialogs. Its controls come from a template whose
 // item rectangles are relative to the content area (below the caption band, if any); the layout
-// table places them there. Static texts are drawn straight onto the background graphic.
+// table places them there. Static texts are drawn straight onto the background graphic, colour
+// labels (CColorStatic) in their own colours.
 #pragma once
 
 #include <vector>
