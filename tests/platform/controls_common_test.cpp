@@ -143,6 +143,25 @@ TEST(WindowScrollBars, ArrowsTrackAndThumbSendScrollCodes)
     CScrollBarParts parts{};
     ASSERT_TRUE(GetScrollBarParts(wnd, SB_VERT, &parts));
     EXPECT_EQ(CRect(parts.rcThumb).top, CRect(parts.rcArrow1).bottom);
+    driver.RunUntilIdle();
+    // The first arrow points up: its inked rows widen downwards; the second points down.
+    const auto inkWidths = [&](const CRect& rcArrow) {
+        std::vector<int> widths;
+        const DWORD dwFace = driver.ShownPixel(wnd, CPoint(rcArrow.left + 1 - 100, rcArrow.top + 1 - 100));
+        for (int y = rcArrow.top + 2; y < rcArrow.bottom - 2; ++y) {
+            int nInk = 0;
+            for (int x = rcArrow.left + 2; x < rcArrow.right - 2; ++x)
+                nInk += driver.ShownPixel(wnd, CPoint(x - 100, y - 100)) != dwFace;
+            if (nInk)
+                widths.push_back(nInk);
+        }
+        return widths;
+    };
+    const std::vector<int> up = inkWidths(parts.rcArrow1), down = inkWidths(parts.rcArrow2);
+    ASSERT_GE(up.size(), 2u);
+    EXPECT_LT(up.front(), up.back());
+    ASSERT_GE(down.size(), 2u);
+    EXPECT_GT(down.front(), down.back());
 
     driver.Click(CRect(parts.rcArrow2).CenterPoint());
     EXPECT_EQ(wnd.m_log, (std::vector<std::pair<UINT, UINT>>{{SB_LINEDOWN, 0}, {SB_ENDSCROLL, 0}}));

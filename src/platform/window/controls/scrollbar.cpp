@@ -249,7 +249,8 @@ void FillTriangle(CDC& dc, const CRect& rc, Part part, int nBar, COLORREF cr)
     const CPoint c = rc.CenterPoint();
     const bool bForward = part == Part::Arrow2;
     for (int i = 0; i < n; ++i) {
-        const int nAlong = bForward ? i - n / 2 : n / 2 - i, nHalf = i;
+        // The tip (i = 0) points away from the track: up or left for the first arrow.
+        const int nAlong = bForward ? n / 2 - i : i - n / 2, nHalf = i;
         if (nBar == SB_VERT) dc.FillSolidRect(c.x - nHalf, c.y + nAlong, 2 * nHalf + 1, 1, cr);
         else dc.FillSolidRect(c.x + nAlong, c.y - nHalf, 1, 2 * nHalf + 1, cr);
     }
