@@ -2,6 +2,7 @@
 # Builds a Release tree, makes the demo game on first use and starts the editor in its QUILLBAY folder.
 set -euo pipefail
 cd "$(dirname "$0")"
+root="$(pwd)"
 scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build
@@ -14,4 +15,11 @@ fi
 mkdir -p "$demo/QUILLBAY"
 cp build/bin/quorvel "$demo/QUILLBAY/quorvel"
 cd "$demo/QUILLBAY"
+if [ $# -eq 0 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  # No display: show what the editor shows as a picture instead.
+  shot="$root/build/editor.png"
+  ./quorvel --screenshot "$shot"
+  echo "No display: the editor's screen was written to $shot"
+  exit 0
+fi
 exec ./quorvel "$@"

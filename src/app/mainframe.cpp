@@ -2,6 +2,7 @@
 
 #include "app/apptitle.h"
 #include "app/orvoview.h"
+#include "app/quorveldlg.h"
 #include "gamedata/orvodoc.h"
 #include "platform/core/datapath.h"
 #include "platform/core/profile.h"
@@ -95,6 +96,10 @@ BOOL CMainFrame::OpenEditDialog()
     COrvoView* pView = GetOrvoView();
     if (!pDoc || !pView || !pDoc->BuildBackground(GetGameFolder() + BACKGROUND_FILE_NAME, kEditWidth, kEditHeight, 100))
         return FALSE;
+    m_pEditDlg = CQuorvelDlg::CreateInView(pView);
+    if (!m_pEditDlg)
+        return FALSE;
+    m_pEditDlg->ShowWindow(SW_SHOW);
     SetWindowText(kAppTitle);
     return TRUE;
 }
