@@ -1,6 +1,7 @@
 #include "app/mainframe.h"
 
 #include "app/apptitle.h"
+#include "app/facefiledlg2.h"
 #include "app/orvoview.h"
 #include "app/quorveldlg.h"
 #include "gamedata/orvodoc.h"
@@ -8,6 +9,7 @@
 #include "platform/core/profile.h"
 #include "platform/gdi/sysmetrics.h"
 #include "platform/window/dialog.h"
+#include "platform/window/messages.h"
 #include "platform/window/styles.h"
 #include "platform/window/winapp.h"
 
@@ -86,6 +88,13 @@ void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* pMMI)
                                   2 * GetSystemMetrics(SM_CYSIZEFRAME) + GetSystemMetrics(SM_CYCAPTION) + 184);
 }
 
+void CMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+{
+    CGameFrame::OnActivate(nState, pWndOther, bMinimized);
+    if (nState != WA_INACTIVE && m_pFaceFileDlg && m_pFaceFileDlg->IsWindowVisible())
+        m_pFaceFileDlg->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 COrvoView* CMainFrame::GetOrvoView() const { return dynamic_cast<COrvoView*>(GetActiveView()); }
 
 BOOL CMainFrame::OpenEditDialog()
@@ -115,6 +124,30 @@ BOOL CMainFrame::CloseDialog(CDialog*& pDlg)
 }
 
 BOOL CMainFrame::CloseEditDialog() { return CloseDialog(m_pEditDlg); }
+
+void CMainFrame::UpdateEditButtons()
+{
+    if (auto* pEditDlg = dynamic_cast<CQuorvelDlg*>(m_pEditDlg))
+        pEditDlg->UpdateButtons();
+}
+
+BOOL CMainFrame::OpenFaceFileDialog(BOOL bShow)
+{
+    if (!m_pFaceFileDlg)
+        m_pFaceFileDlg = CFaceFileDlg2::CreateOwned(this, bShow);
+    return m_pFaceFileDlg != nullptr;
+}
+
+BOOL CMainFrame::LoadFaceFilePicture(BOOL bCheck)
+{
+    auto* pDlg = dynamic_cast<CFaceFileDlg2*>(m_pFaceFileDlg);
+    if (!pDlg || !pDlg->LoadPicture(bCheck))
+        return FALSE;
+    if (!bCheck)
+        pDlg->ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
 BOOL CMainFrame::CloseFaceFileDialog() { return CloseDialog(m_pFaceFileDlg); }
 
 void CMainFrame::CloseDialogs()

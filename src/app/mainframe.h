@@ -3,12 +3,13 @@
 // and switches between face-editing and face-file mode.
 #pragma once
 
+#include "app/facefilemodehost.h"
 #include "vo/gameframe.h"
 
 class CDialog;
 class COrvoView;
 
-class CMainFrame : public CGameFrame {
+class CMainFrame : public CGameFrame, public CFaceFileModeHost {
     DECLARE_DYNCREATE(CMainFrame)
 
 public:
@@ -17,10 +18,18 @@ public:
     // Face-editing mode: the background picture and the face edit dialog; 1 also when it is open.
     BOOL OpenEditDialog();
     BOOL CloseEditDialog();
-    BOOL CloseFaceFileDialog();
+    // The face edit dialog's buttons enabled anew, when it is open.
+    void UpdateEditButtons();
+    // Face-file mode: the face-file creation dialog, hidden or shown; 1 also when it exists.
+    BOOL OpenFaceFileDialog(BOOL bShow) override;
+    // The face-file creation dialog loads a picture and is shown (face-file mode).
+    BOOL LoadFaceFilePicture(BOOL bCheck) override;
+    BOOL CloseFaceFileDialog() override;
     void CloseDialogs();
     BOOL HasEditDialog() const { return m_pEditDlg != nullptr; }
     BOOL HasFaceFileDialog() const { return m_pFaceFileDlg != nullptr; }
+    CDialog* GetEditDialog() const { return m_pEditDlg; }
+    CDialog* GetFaceFileDialog() const { return m_pFaceFileDlg; }
     COrvoView* GetOrvoView() const;
 
     // The window size that holds the 778 x 552 face edit dialog.
@@ -32,6 +41,8 @@ protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(LPCREATESTRUCT lpcs) override;
     void OnGetMinMaxInfo(MINMAXINFO* pMMI) override;
+    // The shown face-file creation dialog stays above the frame, as an owned window does.
+    void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) override;
 
     // Destroys a modeless dialog's window and the dialog; the destruction's result.
     static BOOL CloseDialog(CDialog*& pDlg);

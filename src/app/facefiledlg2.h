@@ -1,0 +1,77 @@
+// CFaceFileDlg2: the small pop-up of face-file mode. It loads the user's bitmap as the main view's
+// picture (entering face-file mode), moves the crop frame by one pixel, switches the decoration,
+// takes the face file's name and writes the face file into the face-file folder; it leaves
+// face-file mode for a new face edit dialog, or ends the program.
+#pragma once
+
+#include "platform/core/cstring.h"
+#include "platform/core/file.h"
+#include "platform/gdi/gditypes.h"
+#include "ui/gamedlgex.h"
+
+class CDIB;
+class CMainFrame;
+class COrvoView;
+
+class CFaceFileDlg2 : public CGameDlgEx {
+    DECLARE_DYNAMIC(CFaceFileDlg2)
+
+public:
+    CFaceFileDlg2();
+    ~CFaceFileDlg2() override;
+
+    // Makes the dialog from template 104 as a pop-up owned by pOwner, shown or hidden; null when it
+    // cannot be made.
+    static CFaceFileDlg2* CreateOwned(CWnd* pOwner, BOOL bShow);
+
+    BOOL OnInitDialog() override;
+    // Enter writes the face file.
+    void OnOK() override { CreateFaceFile(FALSE); }
+    // Escape leaves face-file mode.
+    void OnCancel() override;
+    const ControlLayoutEntry* GetLayoutTable() override;
+
+    // The operations behind the buttons; with bCheck only whether they are possible now.
+    // Asks for a bitmap and shows it with a fresh crop frame (face-file mode); the check answers 1.
+    BOOL LoadPicture(BOOL bCheck);
+    // One pixel in a CropDirection; only in face-file mode.
+    BOOL MoveCrop(int nDirection, BOOL bCheck);
+    BOOL SetDecoration(BOOL bOn);
+    // Writes the two faces cut at the crop into the face-file folder under the name of 1451.
+    BOOL CreateFaceFile(BOOL bCheck);
+    // Enables each command button by its operation's check.
+    void UpdateButtons();
+
+    // The face file's name proposed for a picture file: the name up to its first ".bmp" (letter
+    // case kept) and ".vx".
+    static CString ProposeFaceFileName(const CString& strPictureName);
+    // Whether a name names a file directly inside the face-file folder: not empty, no separator,
+    // not "." or "..".
+    static BOOL IsPlainFileName(const CString& strName);
+
+protected:
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnDestroy() override;
+
+private:
+    // The saved place when the saved size is the size just set, else centred on the screen.
+    void PlaceWindow(CSize size);
+    void LeaveFaceFileMode();
+    BOOL IsFaceFileMode() const;
+
+    // LoadPicture's steps.
+    static BOOL AskPicturePath(CString& strPath);
+    CDIB* ReadPicture(CFile& file, const BITMAPINFOHEADER& info);
+    void ShowPicture(CDIB* pPicture, const CString& strName);
+    static void KeepFrameOnScreen(CMainFrame& frame, const CRect& rcBefore);
+
+    // CreateFaceFile's steps.
+    struct CTarget;
+    BOOL FindTarget(const CString& strName, CTarget& target) const;
+    BOOL AskOverwrite(const CString& strName) const;
+    BOOL WriteFaceFile(const CTarget& target);
+
+    static CMainFrame* GetMainFrame();
+    static COrvoView* GetView();
+};
