@@ -150,6 +150,17 @@ TEST(Text, OpaqueModeFillsTheCell)
     EXPECT_EQ(canvas.Ink(), CRect(4, 2, 20, 18));
 }
 
+TEST(Text, ThinStrokesAreNotHintedAway)
+{
+    // The Mincho underscore is a fraction of a pixel thick; it must still leave ink at every depth.
+    for (int nBits : {8, 32}) {
+        TextCanvas canvas(24, 24, nBits);
+        RECT rc{0, 0, 24, 24};
+        canvas.dc().DrawText("_", 1, &rc, DT_SINGLELINE | DT_NOCLIP);
+        EXPECT_FALSE(canvas.Ink().IsRectEmpty()) << nBits << " bits";
+    }
+}
+
 TEST(Text, FontFallbacksAndPrivateFont)
 {
     LOGFONT lf = Mincho(-16);

@@ -275,15 +275,16 @@ SGlyph CFontInstance::Render(char32_t ch, bool bMono)
     SGlyph glyph;
     FT_Face pFace = FaceFor(ch);
     const FT_Int32 nFlags = FT_LOAD_NO_BITMAP | (bMono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
-    if (FT_Load_Char(pFace, ch, nFlags) != 0) return glyph;
+    bool bInk = false;
+    if (!LoadAndRender(pFace, ch, nFlags, bMono, &bInk)) return glyph;
     FT_GlyphSlot pSlot = pFace->glyph;
+    // Hinting can snap a thin stroke (the underscore of the Mincho faces) to nothing: such a glyph is
+    // drawn unhinted instead.
+    if (bInk && (pSlot->bitmap.rows == 0 || pSlot->bitmap.width == 0) &&
+        !LoadAndRender(pFace, ch, nFlags | FT_LOAD_NO_HINTING, bMono, &bInk))
+        return glyph;
     // The unhinted advance, so that monochrome and antialiased text measure the same.
-    glyph.nAdvance = static_cast<int>((pSlot->linearHoriAdvance + 0x8000) >> 16);
-    if (m_bEmbolden && pSlot->format == FT_GLYPH_FORMAT_OUTLINE) {
-        FT_Outline_EmboldenXY(&pSlot->outline, std::max(64, m_nPixelSize * 64 / 20), 0);
-        glyph.nAdvance += 1;
-    }
-    if (FT_Render_Glyph(pSlot, bMono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0) return glyph;
+    glyph.nAdvance = static_cast<int>((pSlot->linearHoriAdvance + 0x8000) >> 16) + (m_bEmbolden ? 1 : 0);
     const FT_Bitmap& bm = pSlot->bitmap;
     glyph.nLeft = pSlot->bitmap_left;
     glyph.nTop = pSlot->bitmap_top;
@@ -297,6 +298,16 @@ SGlyph CFontInstance::Render(char32_t ch, bool bMono)
                 bm.pixel_mode == FT_PIXEL_MODE_MONO ? (((pRow[x >> 3] >> (7 - (x & 7))) & 1) ? 255 : 0) : pRow[x];
     }
     return glyph;
+}
+
+bool CFontInstance::LoadAndRender(FT_Face pFace, char32_t ch, int nFlags, bool bMono, bool* pbInk)
+{
+    if (FT_Load_Char(pFace, ch, nFlags) != 0) return false;
+    FT_GlyphSlot pSlot = pFace->glyph;
+    *pbInk = pSlot->format == FT_GLYPH_FORMAT_OUTLINE && pSlot->outline.n_points > 0;
+    if (m_bEmbolden && pSlot->format == FT_GLYPH_FORMAT_OUTLINE)
+        FT_Outline_EmboldenXY(&pSlot->outline, std::max(64, m_nPixelSize * 64 / 20), 0);
+    return FT_Render_Glyph(pSlot, bMono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) == 0;
 }
 
 void CFontInstance::ClearGlyphCache()

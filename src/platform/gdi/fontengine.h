@@ -62,6 +62,8 @@ private:
     FT_FaceRec_* FaceFor(char32_t ch);
     FT_FaceRec_* OpenSized(const SFaceFile& file);
     SGlyph Render(char32_t ch, bool bMono);
+    // Loads and renders a glyph into the face's slot; false on failure. *pbInk: its outline has points.
+    bool LoadAndRender(FT_FaceRec_* pFace, char32_t ch, int nFlags, bool bMono, bool* pbInk);
 
     FT_FaceRec_* m_pFace;
     int m_nPixelSize;
