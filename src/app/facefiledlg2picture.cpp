@@ -2,6 +2,8 @@
 // frame, the main window enters face-file mode and the face file's name is proposed.
 #include "app/facefiledlg2.h"
 
+#include <algorithm>
+
 #include "app/mainframe.h"
 #include "app/orvoview.h"
 #include "app/resources/facefiletemplate.h"
@@ -102,10 +104,19 @@ void CFaceFileDlg2::KeepFrameOnScreen(CMainFrame& frame, const CRect& rcBefore)
 {
     CRect rc;
     frame.GetWindowRect(&rc);
-    if (rc.right > 0)
-        return;
-    rc.OffsetRect(rcBefore.Width() - rc.Width(), 0);
-    if (rc.left > 0)
-        rc.OffsetRect(-rc.left, 0);
-    frame.SetWindowPos(nullptr, rc.left, rc.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (rc.right <= 0) {
+        rc.OffsetRect(rcBefore.Width() - rc.Width(), 0);
+        if (rc.left > 0)
+            rc.OffsetRect(-rc.left, 0);
+    }
+    // A frame grown past the work area's right or bottom edge comes back inside it, so that the
+    // whole picture can be reached by its scroll bars.
+    const CRect rcWork = GetDesktopWorkArea();
+    const auto pull = [](int nPos, int nSize, int nMin, int nMax) {
+        return nSize >= nMax - nMin ? nMin : std::clamp(nPos, std::min(nPos, nMin), nMax - nSize);
+    };
+    const CPoint pt(pull(rc.left, rc.Width(), rcWork.left, rcWork.right),
+                    pull(rc.top, rc.Height(), rcWork.top, rcWork.bottom));
+    if (pt != rc.TopLeft())
+        frame.SetWindowPos(nullptr, pt.x, pt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

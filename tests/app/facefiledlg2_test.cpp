@@ -8,6 +8,7 @@
 #include "platform/window/msgbox.h"
 #include "platform/window/styles.h"
 #include "support/scopedenv.h"
+#include "vo/gameframe.h"
 #include "vo/visualobjectlist.h"
 
 namespace {
@@ -54,6 +55,17 @@ TEST_F(FaceFileDlgTest, EnteringShowsThePictureWithTheFrameAtTheOrigin)
     EXPECT_EQ(RectOf(IDC_FF_NAME), CRect(10, 120, 242, 144));
     for (int nID = IDC_FF_LOAD_PICTURE; nID <= IDC_FF_CREATE; ++nID)
         EXPECT_TRUE(FaceDlg().GetDlgItem(nID)->IsWindowEnabled()) << nID;
+}
+
+TEST_F(FaceFileDlgTest, APictureLargerThanTheScreenKeepsTheWindowInsideTheWorkArea)
+{
+    ASSERT_TRUE(EnterWith(WriteBitmap("Big.bmp", 1600, 1200)));
+    CRect rcFrame;
+    m_pMain->GetWindowRect(&rcFrame);
+    const CRect rcWork = GetDesktopWorkArea();
+    EXPECT_LE(rcFrame.right, rcWork.right);
+    EXPECT_LE(rcFrame.bottom, rcWork.bottom);
+    EXPECT_GE(rcFrame.left, rcWork.left);
 }
 
 TEST_F(FaceFileDlgTest, ACancelledOrRefusedPictureLeavesFaceEditing)
