@@ -1,6 +1,8 @@
 // CBltDIB and CTileDIB: blank images in another image's format, and tiling.
 #include "graphics/bltdib.h"
 
+#include <cstdlib>
+
 IMPLEMENT_DYNCREATE(CBltDIB, CDIB)
 IMPLEMENT_DYNCREATE(CTileDIB, CBltDIB)
 
@@ -15,6 +17,8 @@ BOOL CBltDIB::CreateBlank(const BITMAPINFO* pHeader, int nWidth, int nHeight)
         return FALSE;
     if (nEntries == 0)
         pInfo->bmiHeader.biClrUsed = 0;
+    pInfo->bmiHeader.biSizeImage =
+        static_cast<DWORD>(dib::ImageSize(nWidth, std::abs(nHeight), pInfo->bmiHeader.biBitCount));
     return CreateOwned(std::move(pInfo), nHeight < 0);
 }
 

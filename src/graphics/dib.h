@@ -120,6 +120,8 @@ protected:
     BOOL CreateOwned(InfoBlockPtr pInfo, BOOL bTopDown);
     BOOL CreateFilled(InfoBlockPtr pInfo, BOOL bTopDown, COLORREF crFill);
     std::vector<BYTE> GetSignedInfo() const;
+    // The pixel rows as a file holds them, bottom row first.
+    BOOL WriteRows(CFile& file) const;
     // Draws the part of the picture in rcSource at its own size at (x, y).
     BOOL DrawPart(CDC* pDC, int x, int y, const CRect& rcSource);
 

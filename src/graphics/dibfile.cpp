@@ -130,11 +130,7 @@ BOOL CDIB::LoadFromResource(UINT nID)
 
 // ---- Writing -------------------------------------------------------------------------------------
 
-BOOL CDIB::Write(CFile& file)
-{
-    CBitsHold hold(*this);
-    return WriteHeader(file) && WriteBits(file);
-}
+BOOL CDIB::Write(CFile& file) { return WriteHeader(file) && WriteBits(file); }
 
 BOOL CDIB::WriteHeader(CFile& file)
 {
@@ -146,12 +142,26 @@ BOOL CDIB::WriteHeader(CFile& file)
     PutLe(fileHeader, kBmpType, 2);
     PutLe(fileHeader + 2, static_cast<DWORD>(GetImageSize()) + nHeaders, 4);
     PutLe(fileHeader + 10, nHeaders, 4);
-    return file.Write(fileHeader, kFileHeaderSize) &&
-           file.Write(m_pInfo.get(), nHeaders - static_cast<DWORD>(kFileHeaderSize));
+    if (!file.Write(fileHeader, kFileHeaderSize))
+        return FALSE;
+    // A deferred image's pixels are fetched here and dropped by WriteBits, so that the two work on
+    // their own as well as through Write.
+    LoadBits();
+    if (file.Write(m_pInfo.get(), nHeaders - static_cast<DWORD>(kFileHeaderSize)))
+        return TRUE;
+    UnloadBits();
+    return FALSE;
 }
 
 // Files are always bottom-up: a top-down image is written from its last row to its first.
 BOOL CDIB::WriteBits(CFile& file)
+{
+    const BOOL bWritten = WriteRows(file);
+    UnloadBits();
+    return bWritten;
+}
+
+BOOL CDIB::WriteRows(CFile& file) const
 {
     if (!m_pBits || !m_pInfo)
         return FALSE;

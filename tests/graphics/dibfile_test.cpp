@@ -192,6 +192,25 @@ TEST(DibFile, DeferredImageWithoutPixelsCannotBeWritten)
     EXPECT_FALSE(image.SaveToFile(dir.file("d.bmp").c_str()));
 }
 
+BYTE g_deferredRows[4 * 2] = {1, 2, 3, 4, 5, 6, 7, 8};
+BYTE* LoadDeferredRows(int) { return g_deferredRows; }
+
+TEST(DibFile, HeaderAndRowsWriteADeferredImageOnTheirOwn)
+{
+    CDIB image;
+    ASSERT_TRUE(image.CreateDeferred(4, 2, 0, &LoadDeferredRows));
+    const std::string whole = BytesWrittenBy([&](CFile& file) { return image.Write(file); });
+    EXPECT_EQ(image.GetBits(), nullptr); // dropped again after writing
+    const std::string parts = BytesWrittenBy([&](CFile& file) {
+        const BOOL bHeader = image.WriteHeader(file);
+        EXPECT_NE(image.GetBits(), nullptr) << "the header fetches the pixels";
+        return bHeader && image.WriteBits(file);
+    });
+    EXPECT_EQ(parts, whole);
+    EXPECT_EQ(image.GetBits(), nullptr);
+    EXPECT_EQ(whole.substr(whole.size() - 8), std::string("\x05\x06\x07\x08\x01\x02\x03\x04", 8)); // bottom up
+}
+
 std::string ResourceBytes(CDIB& image)
 {
     return WriteToBytes(image).substr(14);

@@ -155,6 +155,7 @@ TEST(TileDib, DeferredTilesComeFromTheLoader)
     MakeTestPalette(palette);
     CTileDIB tiled;
     ASSERT_TRUE(tiled.CreateTiled(4, 3, &palette, 2, 2, 0, &LoadTile));
+    EXPECT_EQ(tiled.GetInfo()->bmiHeader.biSizeImage, 4u * 3);
     EXPECT_EQ(RawPixel(tiled, 2, 0), 1u);
     EXPECT_EQ(RawPixel(tiled, 3, 1), 4u);
     EXPECT_EQ(RawPixel(tiled, 1, 2), 2u);
@@ -168,6 +169,7 @@ TEST(BltDib, BlankImagesTakeTheFormatAndRowOrder)
     ASSERT_TRUE(blank.CreateBlank(source.GetInfo(), 6, -3));
     EXPECT_TRUE(blank.IsTopDown());
     EXPECT_EQ(blank.GetColorCount(), 16);
+    EXPECT_EQ(blank.GetInfo()->bmiHeader.biSizeImage, 4u * 3); // the new size's, not the source's
     EXPECT_EQ(blank.GetImageSize(), 12);
     CDIB trueColour;
     MakeImage(trueColour, 1, 1, 24, 0);
