@@ -25,6 +25,9 @@ void CGameTables::Reset()
     ResetTable(m_aCity);
     ResetTable(m_aPerson);
     for (CPersonRecord& person : m_aPerson) person.ResetPerson();
+    ResetTable(m_aCorps);
+    ResetTable(m_aForce);
+    ResetTable(m_aKind5);
     ResetTable(m_aItem);
     ResetTable(m_aKind8);
     ResetTable(m_aKind11);

@@ -19,6 +19,9 @@ public:
     CKind0Record m_aKind0[KIND0_COUNT];
     CCityRecord m_aCity[CITY_COUNT];
     CPersonRecord m_aPerson[PERSON_COUNT];
+    CCorpsRecord m_aCorps[CORPS_COUNT];
+    CForceRecord m_aForce[FORCE_COUNT];
+    CKind5Record m_aKind5[KIND5_COUNT];
     CItemRecord m_aItem[ITEM_COUNT];
     CKind8Record m_aKind8[KIND8_COUNT];
     CKind11Record m_aKind11[KIND11_COUNT];

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gamedata/gamerecord.h"
+#include "gamedata/tablerecords.h"
 #include "platform/core/oblist.h"
 
 class CRecordList : public CPtrList {
@@ -20,7 +21,7 @@ public:
     CGameRecord* GetNextRecord(POSITION& pos) const { return static_cast<CGameRecord*>(GetNext(pos)); }
 
     // Appends every record of source for which test(record, value) > 0, after emptying this list
-    // unless bKeep. Returns this list's count.
+    // unless bKeep. Returns this list's count; 0 at once, the list untouched, for an empty source.
     int Filter(const CRecordList& source, RECORDTEST test, INT_PTR nValue, BOOL bKeep);
     // Stable sort by key: order 0 descending, order 1 ascending. 0 without a key or for another
     // order (the list is then unchanged).
@@ -31,3 +32,15 @@ public:
 private:
     int m_nKind;
 };
+
+// The city's attribute bits 23 - 27 (0 - 31).
+int GetCityAttribute(const CCityRecord* pCity);
+
+// Ready-made filters: each empties target and fills it, in list order, from the active document's
+// cities or items; 0 without an active document.
+// The cities whose attribute bits 23 - 27 equal nAttribute.
+int FilterCitiesByAttribute(CRecordList& target, int nAttribute);
+// The cities whose city number (the one the scenario gave them) equals nCity.
+int FilterCitiesByNumber(CRecordList& target, int nCity);
+// The items held by pPerson.
+int FilterItemsByHolder(CRecordList& target, const CPersonRecord* pPerson);

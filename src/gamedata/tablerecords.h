@@ -1,11 +1,15 @@
-// The smaller record kinds the scenario file fills: kind 0, cities (kind 1), items (kind 6),
-// kind 8 and kind 11. None of them has numeric attributes the editor shows.
+// The smaller record kinds: kind 0, cities (kind 1), items (kind 6), kind 8 and kind 11, which the
+// scenario file fills, and corps (kind 3), forces (kind 4) and kind 5, which keep their start-up
+// state here. None of them has numeric attributes the editor shows.
 #pragma once
 
-#include "gamedata/gamerecord.h"
+#include "gamedata/personrecord.h"
 
 constexpr int KIND0_COUNT = 16;
 constexpr int CITY_COUNT = 50;
+constexpr int CORPS_COUNT = 68;
+constexpr int FORCE_COUNT = 68;
+constexpr int KIND5_COUNT = 8;
 constexpr int ITEM_COUNT = 255;
 constexpr int KIND8_COUNT = 32;
 constexpr int KIND11_COUNT = 68;
@@ -59,6 +63,38 @@ public:
     BYTE m_nZero = 0;
     DWORD m_dwAttributes = 0;
     CKind11Record* m_pKind11 = nullptr;
+};
+
+class CCorpsRecord : public CPlainRecord {
+public:
+    int GetKind() const override { return RK_CORPS; }
+    BOOL IsValid() const override { return m_nIndex >= 0 && m_nIndex < CORPS_COUNT && m_nForce < FORCE_COUNT; }
+
+    // Record byte 17: the corps' force; 68 (none) leaves the corps unused.
+    BYTE m_nForce = FORCE_COUNT;
+};
+
+// Bit of a force's state word (record byte 48) set while the force exists.
+constexpr DWORD FORCE_STATE_EXISTS = 1u << 25;
+
+class CForceRecord : public CPlainRecord {
+public:
+    int GetKind() const override { return RK_FORCE; }
+    BOOL IsValid() const override
+    {
+        return m_nIndex >= 0 && m_nIndex < FORCE_COUNT && (m_dwState & FORCE_STATE_EXISTS) != 0;
+    }
+
+    DWORD m_dwState = 0;
+};
+
+class CKind5Record : public CPlainRecord {
+public:
+    int GetKind() const override { return RK_KIND5; }
+    BOOL IsValid() const override { return m_nIndex >= 0 && m_nIndex < KIND5_COUNT && m_nPerson != PERSON_NONE; }
+
+    // A person's number; 1400 = nobody.
+    WORD m_nPerson = PERSON_NONE;
 };
 
 class CItemRecord : public CPlainRecord {
