@@ -21,10 +21,8 @@ IMPLEMENT_DYNAMIC(CFaceFileDlg2, CGameDlgEx)
 
 namespace {
 
-constexpr COLORREF kBackgroundColor = RGB(152, 152, 112);
-constexpr COLORREF kStaticTextColor = RGB(232, 232, 224);
-constexpr COLORREF kButtonFaceColor = RGB(96, 120, 144);
-constexpr COLORREF kButtonTextColor = RGB(248, 248, 240);
+constexpr CDialogColors kFaceFileColors{RGB(152, 152, 112), RGB(232, 232, 224), RGB(96, 120, 144),
+                                        RGB(248, 248, 240)};
 
 // Posted by Escape and "顔ファイルの作成を終了する": leaving face-file mode destroys the dialog, so it
 // runs after the command has returned.
@@ -34,10 +32,7 @@ constexpr UINT WM_LEAVE_FACE_FILES = WM_APP + 2;
 
 CFaceFileDlg2::CFaceFileDlg2() : CGameDlgEx(NO_GRAPHIC, NO_GRAPHIC, 0, IDD_FACE_FILE, nullptr)
 {
-    m_crBackground = kBackgroundColor;
-    m_crStaticText = kStaticTextColor;
-    m_aButtonColor[BC_FACE] = kButtonFaceColor;
-    m_aButtonColor[BC_TEXT] = kButtonTextColor;
+    SetColors(kFaceFileColors);
 }
 
 CFaceFileDlg2::~CFaceFileDlg2()

@@ -25,10 +25,6 @@ IMPLEMENT_DYNAMIC(CQuorvelDlg, CGameDlgEx)
 
 namespace {
 
-constexpr COLORREF kBackgroundColor = RGB(112, 136, 112);
-constexpr COLORREF kStaticTextColor = RGB(232, 232, 224);
-constexpr COLORREF kButtonFaceColor = RGB(136, 112, 88);
-constexpr COLORREF kButtonTextColor = RGB(248, 248, 232);
 constexpr COLORREF kPreviewColor = RGB(80, 96, 80);
 
 // Posted by "顔ファイルを作成する": the hand-over to face-file mode destroys the dialog, so it runs
@@ -58,10 +54,7 @@ CQuorvelDlg::CQuorvelDlg(CWnd* pView)
       m_slots(*this, GetGraphicPalette(FACE_SLOT_FIRST)), m_nFirstSlot(FACE_SLOT_FIRST),
       m_nSelectedSlot(FACE_SLOT_FIRST)
 {
-    m_crBackground = kBackgroundColor;
-    m_crStaticText = kStaticTextColor;
-    m_aButtonColor[BC_FACE] = kButtonFaceColor;
-    m_aButtonColor[BC_TEXT] = kButtonTextColor;
+    SetColors(FACE_EDIT_COLORS);
 }
 
 CQuorvelDlg::~CQuorvelDlg()

@@ -17,6 +17,10 @@ class CFaceFileEntry;
 class CVisualObjectList;
 class CVOCtrl;
 
+// The face edit screen's colours.
+constexpr CDialogColors FACE_EDIT_COLORS{RGB(112, 136, 112), RGB(232, 232, 224), RGB(136, 112, 88),
+                                         RGB(248, 248, 232)};
+
 class CQuorvelDlg : public CGameDlgEx, private CFaceSlotHost {
     DECLARE_DYNAMIC(CQuorvelDlg)
 

@@ -44,6 +44,14 @@ CGameDlgEx::CGameDlgEx(int nBackgroundId, int nTitleId, DWORD dwSkinStyle, UINT 
 {
 }
 
+void CGameDlgEx::SetColors(const CDialogColors& colors)
+{
+    m_crBackground = colors.crBackground;
+    m_crStaticText = colors.crStaticText;
+    m_aButtonColor[BC_FACE] = colors.crButtonFace;
+    m_aButtonColor[BC_TEXT] = colors.crButtonText;
+}
+
 BOOL CGameDlgEx::OnInitDialog()
 {
     CGameDlg::OnInitDialog();

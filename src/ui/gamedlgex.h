@@ -23,6 +23,14 @@ constexpr int GDX_STATUSHEIGHT = 16;
 // lights at 3/2 of each channel (at most 255), rounded down.
 void DeriveButtonColors(COLORREF* pColors);
 
+// The flat colours a dialog is drawn in; the other button colours are derived from the face.
+struct CDialogColors {
+    COLORREF crBackground;
+    COLORREF crStaticText;
+    COLORREF crButtonFace;
+    COLORREF crButtonText;
+};
+
 class CGameDlgEx : public CGameDlg {
     DECLARE_DYNAMIC(CGameDlgEx)
 
@@ -66,6 +74,7 @@ public:
     CSize LoadWindowSize() const;
 
     const COLORREF* GetButtonColors() const { return m_aButtonColor; }
+    void SetColors(const CDialogColors& colors);
     CFont& GetControlFont() { return m_fontControls; }
 
 protected:

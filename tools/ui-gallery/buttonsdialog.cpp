@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "app/quorveldlg.h"
 #include "dialogitems.h"
 #include "platform/window/dialogtemplate.h"
 #include "platform/window/messages.h"
@@ -14,11 +15,6 @@ constexpr UINT IDC_LABEL = 0xFFFF;
 // The owner-drawn buttons in the control font: two a row, the one-line button first.
 constexpr UINT IDC_FIRST_BUTTON = 1201;
 
-// The face edit dialog's colours.
-constexpr COLORREF kBackground = RGB(112, 136, 112);
-constexpr COLORREF kStaticText = RGB(232, 232, 224);
-constexpr COLORREF kButtonFace = RGB(136, 112, 88);
-constexpr COLORREF kButtonText = RGB(248, 248, 232);
 
 struct CButtonRow {
     const char* pszState;
@@ -82,10 +78,7 @@ const CDialogTemplate& ButtonsTemplate()
 
 CButtonsDialog::CButtonsDialog() : CGameDlgEx(NO_GRAPHIC, NO_GRAPHIC, 0, IDD_GALLERY_BUTTONS, nullptr)
 {
-    m_crBackground = kBackground;
-    m_crStaticText = kStaticText;
-    m_aButtonColor[BC_FACE] = kButtonFace;
-    m_aButtonColor[BC_TEXT] = kButtonText;
+    SetColors(FACE_EDIT_COLORS); // the face edit dialog's own
 }
 
 BOOL CButtonsDialog::CreateAt(CWnd* pOwner, CPoint ptScreen)
