@@ -22,9 +22,11 @@ void MapIndexedRows(const DecodedPicture& picture, const FacePaletteColours& pal
         const RGBQUAD& c = picture.table[k];
         map[k] = static_cast<BYTE>(NearestFaceColour(palette, c.rgbRed, c.rgbGreen, c.rgbBlue));
     }
-    rows.resize(picture.rows.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        rows[i] = map[picture.rows[i]];
+    const size_t nStride = PictureStride(picture.nWidth, 8);
+    rows.assign(picture.rows.size(), 0);
+    for (size_t nRow = 0; nRow < rows.size(); nRow += nStride)
+        for (size_t x = 0; x < static_cast<size_t>(picture.nWidth); ++x)
+            rows[nRow + x] = map[picture.rows[nRow + x]];
 }
 
 void MapTrueColourRows(const DecodedPicture& picture, const FacePaletteColours& palette, CFaceProgress* pProgress,
