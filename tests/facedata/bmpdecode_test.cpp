@@ -98,6 +98,7 @@ TEST(BmpDecode, RefusedFilesSayWhy)
         {"zero width", zeroWidth, PictureError::SizeMismatch},
         {"zero height", zeroHeight, PictureError::SizeMismatch},
         {"a million pixels square", huge, PictureError::TooLarge},
+        {"a strip enlarged past the limit", BmpBytes(MakeTestPicture(1, 100000, 24)), PictureError::TooLarge},
         {"12-byte header", core, PictureError::Unrecognised},
         {"headers cut short", plain.substr(0, 40), PictureError::Unrecognised},
         {"no signature", "MB" + plain.substr(2), PictureError::Unrecognised},

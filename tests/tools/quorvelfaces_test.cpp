@@ -135,25 +135,22 @@ TEST_F(QuorvelFaces, PngJpegAndV5SamplesMakeTheFaceFileOfTheBitmap)
     }
 }
 
-TEST_F(QuorvelFaces, ACompressedBitmapIsRefusedSayingSo)
+TEST_F(QuorvelFaces, RefusalsSayWhatIsWrongAndHelpIsNoMisuse)
 {
+    const std::string err = s_pDir->file("err.txt"), out = s_pDir->file("out.txt");
     std::string bytes = ReadFileBytes(Game() + "Samples/portrait_small.bmp");
     bytes[30] = 1;  // run-length encoded
     WriteFileBytes(s_pDir->file("rle.bmp"), bytes);
-    const std::string err = s_pDir->file("err.txt");
     EXPECT_EQ(Faces({"make", s_pDir->file("rle.bmp"), s_pDir->file("x.vx")}, err), 1);
     EXPECT_NE(ReadFileBytes(err).find("rle.bmp is a compressed bitmap"), std::string::npos) << ReadFileBytes(err);
     EXPECT_FALSE(std::filesystem::exists(s_pDir->file("x.vx")));
-}
 
-TEST_F(QuorvelFaces, HelpAndAMissingFaceFileFolder)
-{
-    const std::string err = s_pDir->file("err.txt"), out = s_pDir->file("out.txt");
-    EXPECT_EQ(RunProgram(ToolPath("quorvel-faces"), {"--help"}, err, out), 0);
-    EXPECT_EQ(ReadFileBytes(out).rfind("usage: quorvel-faces", 0), 0u);
     const std::string nowhere = s_pDir->file("nowhere");
     for (const char* command : {"files", "restore-all"}) {
         EXPECT_EQ(Faces({"--faces", nowhere, command}, err), 1) << command;
         EXPECT_EQ(ReadFileBytes(err), "quorvel-faces: the face-file folder " + nowhere + "/ does not exist\n") << command;
     }
+
+    EXPECT_EQ(RunProgram(ToolPath("quorvel-faces"), {"--help"}, err, out), 0);
+    EXPECT_EQ(ReadFileBytes(out).rfind("usage: quorvel-faces", 0), 0u);
 }
