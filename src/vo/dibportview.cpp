@@ -41,7 +41,8 @@ BOOL CDIBPortView::CreatePort(DWORD dwStyle, LPCTSTR lpszTitle, const RECT& rect
     m_nStyle = static_cast<int>(dwStyle & 0xFFFF);
     m_nScale = std::max(1, nScale);
     LPCTSTR lpszClass = AfxRegisterWndClass(CS_SAVEBITS | CS_DBLCLKS, nullptr, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
-    if (!Create(lpszClass, lpszTitle, dwStyle & 0xFFFF0000, rect, pGameView->GetParent(), 0))
+    // A child of the view's frame or a pop-up it owns, as the style says.
+    if (!CreateEx(0, lpszClass, lpszTitle, dwStyle & 0xFFFF0000, rect, pGameView->GetParent(), 0))
         return FALSE;
     m_rcPort = PortFromView();
     return TRUE;

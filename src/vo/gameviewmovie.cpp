@@ -29,7 +29,8 @@ BOOL CGameView::PlayMovie(LPCTSTR lpszSource, int nFlags, int nPlayFlags, const 
     GetClientRect(&rcClient);
     m_pMovie = std::make_unique<CMovieCtrl>();
     m_nMovieFlags = GVM_SHOWN;
-    if (m_pMovie->CreateMovie(WS_CHILD | WS_VISIBLE, rcClient, this, GV_MOVIE_ID)) {
+    // Mouse reports, so that a press can end the movie; the video is centred in the cover.
+    if (m_pMovie->CreateMovie(MCO_NOTIFY | WS_CHILD | WS_VISIBLE, rcClient, this, GV_MOVIE_ID)) {
         m_pMovie->SetPlayOptions(nPlayFlags, pRect, nSpeed);
         if (m_pMovie->Open(lpszSource)) {
             m_nMovieFlags |= nFlags;

@@ -1,5 +1,6 @@
 #include "vo/moviectrl.h"
 
+#include "platform/gdi/brush.h"
 #include "platform/gdi/gdiobject.h"
 #include "platform/gdi/sysmetrics.h"
 #include "platform/window/messages.h"

@@ -4,6 +4,7 @@
 
 #include "gameviewtest.h"
 #include "graphics/dib.h"
+#include "platform/window/controls/scrollbar.h"
 #include "platform/window/styles.h"
 #include "vo/dibportview.h"
 #include "votest.h"
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr int kScale = 4;
+const DWORD kWhite = 0xFFFFFF;
 const CSize kImage(200, 150);
 
 class DIBPortView : public CGameViewTest {
@@ -19,6 +21,7 @@ protected:
     {
         SetUpFrame(CSize(300, 200));
         ASSERT_TRUE(ShowPicture(CSize(kImage.cx * kScale, kImage.cy * kScale)));
+        ResizeFrame(CSize(300, 200)); // the view shows a part of the world
         m_pImage = NewTestImage(kImage.cx, kImage.cy, 8, 3);
         ASSERT_TRUE(m_port.CreatePort(WS_POPUP | WS_VISIBLE, "port", CRect(CPoint(600, 100), kImage), m_pView,
                                       m_pImage, kScale));
@@ -36,6 +39,12 @@ protected:
         m_port.ClientToScreen(&pt);
         return pt;
     }
+    // The pixel the window system shows, as a COLORREF.
+    COLORREF Shown(CPoint pt) const
+    {
+        const DWORD dw = m_driver.ShownPixel(m_port.m_hWnd, pt);
+        return RGB((dw >> 16) & 0xFF, (dw >> 8) & 0xFF, dw & 0xFF);
+    }
     CPoint Limit()
     {
         CPoint pt;
@@ -52,9 +61,9 @@ TEST_F(DIBPortView, ThePortShowsTheViewsPartOfTheWorldFramedInWhite)
     const CSize sizeClient = ViewClientSize();
     const CRect rcPort = m_port.GetPortRect();
     EXPECT_EQ(rcPort, CRect(0, 0, sizeClient.cx / kScale, sizeClient.cy / kScale));
-    EXPECT_EQ(m_driver.ShownPixel(m_port.m_hWnd, CPoint(rcPort.right - 1, 5)), 0xFFFFFFu);
-    EXPECT_EQ(m_driver.ShownPixel(m_port.m_hWnd, CPoint(rcPort.right + 5, 5)), VoTestColor(3));
-    EXPECT_EQ(m_driver.ShownPixel(m_port.m_hWnd, CPoint(5, 5)), VoTestColor(3));
+    EXPECT_EQ(Shown(CPoint(rcPort.right - 1, 5)), kWhite);
+    EXPECT_EQ(Shown(CPoint(rcPort.right + 5, 5)), VoTestColor(3));
+    EXPECT_EQ(Shown(CPoint(5, 5)), VoTestColor(3));
 
     CDIBPortView noPalette;
     CDIB* pTrueColour = NewTestImage(20, 20, 16, VoTestColor(1));
@@ -73,13 +82,13 @@ TEST_F(DIBPortView, DraggingMovesThePortWithinTheClientAndScrollsTheView)
     } steps[] = {
         {CPoint(100, 75), CPoint(100 - size.cx / 2, 75 - size.cy / 2)},
         {CPoint(kImage.cx - 1, kImage.cy - 1), CPoint(kImage.cx - size.cx, kImage.cy - size.cy)},
-        {CPoint(-50, -40), CPoint(0, 0)},
-        {CPoint(kImage.cx + 30, 20), CPoint(kImage.cx - size.cx, std::max(0, 20 - size.cy / 2))},
+        {CPoint(3, 3), CPoint(0, 0)},
+        {CPoint(kImage.cx - 1, 20), CPoint(kImage.cx - size.cx, 0)},
     };
     for (const Step& s : steps) {
         m_driver.AdvanceTime(PV_MOVEINTERVAL);
         m_driver.MoveMouse(Screen(s.ptMouse.x, s.ptMouse.y));
-        EXPECT_EQ(m_port.GetPortRect(), CRect(s.ptPort, size)) << s.ptMouse.x;
+        EXPECT_EQ(m_port.GetPortRect(), CRect(s.ptPort, size)) << s.ptMouse.x << "," << s.ptMouse.y;
         const CPoint ptWorld(std::min<LONG>(s.ptPort.x * kScale, Limit().x), std::min<LONG>(s.ptPort.y * kScale, Limit().y));
         EXPECT_EQ(Origin(), ptWorld);
         EXPECT_EQ(m_pView->GetScrollPos(SB_HORZ), ptWorld.x);

@@ -6,6 +6,7 @@
 #include "movietest.h"
 #include "platform/window/controls/scrollbar.h"
 #include "platform/window/messages.h"
+#include "platform/window/styles.h"
 #include "vo/moviectrl.h"
 
 namespace {
@@ -18,6 +19,7 @@ protected:
         ASSERT_FALSE(m_strMovie.empty());
         SetUpFrame(CSize(300, 200));
         ASSERT_TRUE(ShowPicture(CSize(600, 400)));
+        ResizeFrame(CSize(300, 200)); // the picture needs scrolling
     }
     CPoint MovieScreenPoint() const
     {
@@ -87,8 +89,9 @@ TEST_F(GameViewMovie, TheMovieFlagsDecideWhichEventsEndTheMovie)
         }
         EXPECT_EQ(m_pView->GetMovie() == nullptr, c.bEnded) << c.nFlags << " " << c.event;
         EXPECT_EQ(m_pView->GetMovieFlags(), c.bEnded ? 0 : GVM_SHOWN | c.nFlags);
-        if (c.event == End && !c.bEnded)
+        if (c.event == End && !c.bEnded) {
             EXPECT_TRUE(m_pView->GetMovie()->GetVideoWnd()->IsPlaying()); // played again
+        }
     }
     // A view destroyed with its movie shown takes the movie along (TearDown).
 }

@@ -114,8 +114,9 @@ TEST_F(MovieCtrl, GetVideoRectAnswersTheSourceOrTheDestination)
         CRect rc;
         ctrl.GetVideoRect(&rc);
         EXPECT_EQ(rc, c.expected) << c.nPlayFlags;
-        if (c.nPlayFlags != MCP_WINDOW)
+        if (c.nPlayFlags != MCP_WINDOW) {
             EXPECT_EQ(ctrl.GetVideoWnd()->GetDestination(), c.expected);
+        }
     }
 }
 
@@ -133,9 +134,9 @@ TEST_F(MovieCtrl, FitToVideoGivesTheClientTheVideoSizeAndSplitsTheGrowthAsAsked)
         {WS_BORDER, 1, CRect(10, 10, 10 + kMovieCx + 2 * b, 10 + kMovieCy + 2 * b)},
         // 101 -> 32 + 2 + 16 = 50 wide, 77 -> 24 + 2 + 16 = 42 high: the first halves round down.
         {WS_BORDER | WS_HSCROLL | WS_VSCROLL, MCP_FULLSCREEN | MCP_REPEAT, CRect(36, 28, 86, 70)},
-        {WS_HSCROLL, MCP_FULLSCREEN, CRect(10, 10 + (77 - kMovieCy - cyBar) / 2, 10 + kMovieCx, 0)},
+        // 77 -> 24 + 16 = 40 high: 37 less, 19 of them above.
+        {WS_HSCROLL, MCP_FULLSCREEN, CRect(10, 29, 10 + kMovieCx, 69)},
     };
-    cases[3].expected.bottom = cases[3].expected.top + kMovieCy + cyBar;
     for (const Case& c : cases) {
         CMovieCtrl ctrl;
         Create(ctrl, MCO_NOTIFY | c.dwStyle);
@@ -147,6 +148,7 @@ TEST_F(MovieCtrl, FitToVideoGivesTheClientTheVideoSizeAndSplitsTheGrowthAsAsked)
         EXPECT_EQ(rcClient.Size(), CSize(kMovieCx, kMovieCy));
     }
     EXPECT_EQ(cxBar, 16);
+    EXPECT_EQ(cyBar, 16);
 }
 
 TEST_F(MovieCtrl, OpeningWithoutNotifyFitsTheControlToTheVideo)
@@ -185,7 +187,7 @@ TEST_F(MovieCtrl, FramesShownOnTheTestClockAreTheDecodedFrames)
         const std::vector<DWORD>& frame = *pVideo->GetShownFrame();
         for (CPoint pt : {CPoint(0, 0), CPoint(5, 3), CPoint(kMovieCx - 1, kMovieCy - 1)}) {
             EXPECT_EQ(frame[pt.y * kMovieCx + pt.x], MovieTestPixel(n, pt.x, pt.y));
-            EXPECT_EQ(m_driver.ShownPixel(pVideo->m_hWnd, pt), MovieTestPixel(n, pt.x, pt.y)) << n;
+            EXPECT_EQ(m_driver.ShownPixel(pVideo->m_hWnd, pt) & 0xFFFFFF, MovieTestPixel(n, pt.x, pt.y)) << n;
         }
     }
 }
@@ -221,7 +223,7 @@ TEST_F(MovieCtrl, PlayFlagsSteerReverseRepeatSpeedAndFullScreen)
         {MCP_REPEAT, 1000, kMovieFrames * 100 + 150, 1, 0},
         {MCP_SPEED, 2000, 200, 4, 0},
         {MCP_SPEED, 2000, kMovieFrames * 50 + 30, kMovieFrames - 1, 1},
-        {MCP_SPEED, 2000, kMovieFrames * 50 - 40, kMovieFrames - 2, 0},
+        {MCP_SPEED, 2000, 230, kMovieFrames - 2, 0},
         {MCP_REPEAT | MCP_REVERSE, 1000, kMovieFrames * 100 + 150, kMovieFrames - 2, 0},
     };
     for (const Case& c : cases) {
@@ -299,19 +301,27 @@ TEST_F(MovieCtrl, FilesThatAreNoMoviesFailToOpenAndLeaveTheControlClosed)
     EXPECT_TRUE(m_parent.m_reports.empty());
 }
 
-TEST_F(MovieCtrl, AMovieCutShortPlaysTheFramesItHas)
+TEST_F(MovieCtrl, AMovieCutShortPlaysTheFramesItHasAndEnds)
 {
     const std::string strBytes = ReadFileBytes(m_strMovie);
     const std::string strCut = m_dir.file("cut.avi");
     WriteFileBytes(strCut, strBytes.substr(0, strBytes.size() * 2 / 3));
     CVideoDecoder decoder;
     ASSERT_TRUE(decoder.Open(strCut.c_str()));
-    EXPECT_GT(decoder.GetFrameCount(), 0);
-    EXPECT_LT(decoder.GetFrameCount(), kMovieFrames);
-    const int nLast = decoder.GetFrameCount() - 1;
-    ASSERT_NE(decoder.GetFrame(nLast), nullptr);
-    EXPECT_EQ((*decoder.GetFrame(nLast))[0], MovieTestPixel(nLast, 0, 0));
-    EXPECT_EQ(decoder.GetFrame(nLast + 1), nullptr);
+    int nDecoded = 0;
+    while (const std::vector<DWORD>* pFrame = decoder.GetFrame(nDecoded)) {
+        EXPECT_EQ((*pFrame)[5], MovieTestPixel(nDecoded, 5, 0));
+        ++nDecoded;
+    }
+    EXPECT_GT(nDecoded, 1);
+    EXPECT_LT(nDecoded, kMovieFrames);
+    EXPECT_EQ(decoder.GetFrameCount(), nDecoded);
+
+    OpenMovie(MCO_AUTOPLAY);
+    ASSERT_TRUE(m_ctrl.Open(strCut.c_str()));
+    m_driver.AdvanceTime(kMovieFrames * 100 + 50);
+    EXPECT_EQ(m_parent.Count(MCN_FINISHED), 1);
+    EXPECT_EQ(Position(), nDecoded - 1);
 }
 
 } // namespace

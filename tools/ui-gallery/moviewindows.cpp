@@ -1,6 +1,7 @@
 #include "moviewindows.h"
 
 #include "backgrounds.h"
+#include "gamedata/gamedoc.h"
 #include "graphics/dib.h"
 #include "platform/backend/headless/headlessbackend.h"
 #include "platform/core/datapath.h"
@@ -8,6 +9,7 @@
 #include "platform/window/styles.h"
 #include "platform/window/syscolors.h"
 #include "platform/window/view.h"
+#include "platform/window/windowtree.h"
 #include "platform/window/winclass.h"
 #include "vo/gameframe.h"
 #include "vo/gameview.h"

@@ -109,7 +109,12 @@ struct CVideoDecoder::CState {
         out.assign(static_cast<size_t>(size.cx) * size.cy, 0);
         uint8_t* aDst[4] = {reinterpret_cast<uint8_t*>(out.data()), nullptr, nullptr, nullptr};
         const int aPitch[4] = {size.cx * 4, 0, 0, 0};
-        return sws_scale(pScaler, pFrame->data, pFrame->linesize, 0, pFrame->height, aDst, aPitch) == size.cy;
+        if (sws_scale(pScaler, pFrame->data, pFrame->linesize, 0, pFrame->height, aDst, aPitch) != size.cy)
+            return false;
+        // The fourth byte comes out as 0xFF.
+        for (DWORD& dw : out)
+            dw &= 0xFFFFFF;
+        return true;
     }
 };
 
@@ -228,8 +233,12 @@ const std::vector<DWORD>* CVideoDecoder::GetFrame(int n)
     if (n < m_nNext && !Rewind())
         return nullptr;
     while (m_nNext <= n) {
-        if (!DecodeNext())
+        if (!DecodeNext()) {
+            // A stream cut short ends before its packets promised: the frames decoded are all.
+            if (m_pState->bDraining && m_nNext > 0)
+                m_nFrames = m_nNext;
             return nullptr;
+        }
         Remember(m_nCurrent);
     }
     return &m_current;

@@ -32,6 +32,7 @@ public:
     BOOL IsOpen() const;
 
     CSize GetFrameSize() const { return m_size; }
+    // The stream's packets, until decoding reaches an earlier end.
     int GetFrameCount() const { return m_nFrames; }
     // Frames per second in thousandths.
     int GetFrameRate() const { return m_nRateMilli; }

@@ -7,6 +7,7 @@ extern "C" {
 }
 
 #include "platform/gdi/dc.h"
+#include "platform/gdi/brush.h"
 #include "platform/gdi/gdiobject.h"
 #include "platform/gdi/sysmetrics.h"
 #include "platform/window/messagequeue.h"
