@@ -9,9 +9,10 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libavutil/log.h>
 #include <libswscale/swscale.h>
 }
+
+#include "platform/media/medialog.h"
 
 namespace {
 
@@ -19,16 +20,6 @@ namespace {
 constexpr int kDefaultRateMilli = 15000;
 constexpr int kMinRateMilli = 1000;
 constexpr int kMaxRateMilli = 120000;
-
-// FFmpeg reports damaged input on stderr; a failed open says enough.
-void QuietLibraries()
-{
-    static const bool bDone = [] {
-        av_log_set_level(AV_LOG_QUIET);
-        return true;
-    }();
-    (void)bDone;
-}
 
 // Pipes, devices and folders could block a read or never end.
 bool IsRegularFile(const char* pszPath)
@@ -147,7 +138,7 @@ BOOL CVideoDecoder::Open(const char* pszPath)
     Close();
     if (!IsRegularFile(pszPath))
         return FALSE;
-    QuietLibraries();
+    QuietMediaLibraries();
     m_pState = std::make_unique<CState>();
     if (!m_pState->OpenStream(pszPath)) {
         Close();

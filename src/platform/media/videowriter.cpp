@@ -6,6 +6,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "platform/media/medialog.h"
+
 namespace {
 
 struct CWriter {
@@ -95,6 +97,7 @@ BOOL WriteVideoFile(const char* pszPath, CSize size, int nFrames, int nFramesPer
 {
     if (size.cx <= 0 || size.cy <= 0 || nFrames <= 0 || nFramesPerSecond <= 0)
         return FALSE;
+    QuietMediaLibraries();
     CWriter writer;
     if (!writer.Open(pszPath, size, nFramesPerSecond, codec))
         return FALSE;
