@@ -1,6 +1,6 @@
-// Window classes of the program's own controls for dialog templates: the first message of a window
-// of such a class that no control object is creating makes a control that deletes itself with its
-// window, hands the window to the common procedure and passes the message on.
+// The program's own controls: their mouse report codes, and window classes for dialog templates
+// whose first message of a window that no control object is creating makes a control that deletes
+// itself with its window, hands the window to the common procedure and passes the message on.
 #pragma once
 
 #include "platform/window/messagequeue.h"
@@ -8,6 +8,13 @@
 #include "platform/window/windowtree.h"
 #include "platform/window/winclass.h"
 #include "platform/window/wnd.h"
+
+// Mouse event codes in the high word of the controls' WM_COMMAND reports.
+constexpr int VOCN_LBUTTONDOWN = 1;
+constexpr int VOCN_LBUTTONUP = 2;
+constexpr int VOCN_RBUTTONDOWN = 3;
+constexpr int VOCN_LBUTTONDBLCLK = 5;
+constexpr int VOCN_MOUSEMOVE = 6;
 
 template <class TCtrl>
 class CSelfDeletingCtrl : public TCtrl {

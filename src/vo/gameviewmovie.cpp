@@ -66,8 +66,8 @@ void CGameView::MoveMovieOverClient()
 BOOL CGameView::OnMovieReport(int nCode)
 {
     // The control is still inside its report: it is deleted on the next turn, not under its feet.
-    const bool bEnd = (nCode == MCN_LBUTTONDOWN && (m_nMovieFlags & GVM_ENDONLBUTTON)) ||
-                      (nCode == MCN_RBUTTONDOWN && (m_nMovieFlags & GVM_ENDONRBUTTON)) ||
+    const bool bEnd = (nCode == VOCN_LBUTTONDOWN && (m_nMovieFlags & GVM_ENDONLBUTTON)) ||
+                      (nCode == VOCN_RBUTTONDOWN && (m_nMovieFlags & GVM_ENDONRBUTTON)) ||
                       (nCode == MCN_FINISHED && !(m_nMovieFlags & GVM_REPEAT));
     if (bEnd)
         PostMessage(WM_GV_ENDMOVIE, 0, 0);

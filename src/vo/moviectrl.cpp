@@ -17,11 +17,11 @@ namespace {
 int MouseCode(UINT nMsg)
 {
     switch (nMsg) {
-    case WM_LBUTTONDOWN: return MCN_LBUTTONDOWN;
-    case WM_LBUTTONUP: return MCN_LBUTTONUP;
-    case WM_RBUTTONDOWN: return MCN_RBUTTONDOWN;
-    case WM_LBUTTONDBLCLK: return MCN_LBUTTONDBLCLK;
-    case WM_MOUSEMOVE: return MCN_MOUSEMOVE;
+    case WM_LBUTTONDOWN: return VOCN_LBUTTONDOWN;
+    case WM_LBUTTONUP: return VOCN_LBUTTONUP;
+    case WM_RBUTTONDOWN: return VOCN_RBUTTONDOWN;
+    case WM_LBUTTONDBLCLK: return VOCN_LBUTTONDBLCLK;
+    case WM_MOUSEMOVE: return VOCN_MOUSEMOVE;
     default: return 0;
     }
 }

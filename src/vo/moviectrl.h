@@ -7,6 +7,7 @@
 
 #include "platform/media/videownd.h"
 #include "platform/window/wnd.h"
+#include "vo/ctrlclass.h"
 
 // Control options: the low word of the creation style.
 constexpr int MCO_NOTIFY = 0x1;   // mouse reports to the parent; the video is centred
@@ -21,13 +22,10 @@ constexpr int MCP_PUTDEST = 0x10;   // m_rcDest is put after opening
 constexpr int MCP_SPEED = 0x20;     // m_nSpeed is applied before playing
 constexpr int MCP_FOLLOWSIZE = 0x40; // m_rcDest follows the client area
 
-// Event codes in the high word of the WM_COMMAND reports; lParam 1 when the point lies on the video.
-constexpr int MCN_LBUTTONDOWN = 1;
-constexpr int MCN_LBUTTONUP = 2;
-constexpr int MCN_RBUTTONDOWN = 3;
-constexpr int MCN_LBUTTONDBLCLK = 5;
-constexpr int MCN_MOUSEMOVE = 6;
-constexpr int MCN_FINISHED = 7; // lParam 0; a nonzero answer plays again
+// Reports in the high word of WM_COMMAND: the VOCN_ mouse codes with lParam 1 when the point lies on
+// the video, else 0; the end of playback with lParam 0, where a nonzero answer plays again. The
+// parent must not delete the control inside a report.
+constexpr int MCN_FINISHED = 7;
 
 // Tries of Open before it gives up.
 constexpr int MC_OPENTRIES = 5;

@@ -256,13 +256,13 @@ TEST_F(MovieCtrl, MouseReportsSayWhetherThePointIsOnTheVideo)
     m_driver.Click(Screen(m_ctrl, 40, 30));
     m_driver.Click(Screen(m_ctrl, 2, 2));
     m_driver.Click(Screen(m_ctrl, 40, 30), MouseButton::Right);
-    EXPECT_EQ(m_parent.Presses(), (std::vector<CMovieReport>{{MCN_LBUTTONDOWN, 42, 1},
-                                                             {MCN_LBUTTONUP, 42, 1},
-                                                             {MCN_LBUTTONDOWN, 42, 0},
-                                                             {MCN_LBUTTONUP, 42, 0},
-                                                             {MCN_RBUTTONDOWN, 42, 1}}));
+    EXPECT_EQ(m_parent.Presses(), (std::vector<CMovieReport>{{VOCN_LBUTTONDOWN, 42, 1},
+                                                             {VOCN_LBUTTONUP, 42, 1},
+                                                             {VOCN_LBUTTONDOWN, 42, 0},
+                                                             {VOCN_LBUTTONUP, 42, 0},
+                                                             {VOCN_RBUTTONDOWN, 42, 1}}));
     m_driver.MoveMouse(Screen(m_ctrl, 50, 40));
-    EXPECT_EQ(m_parent.m_reports.back(), (CMovieReport{MCN_MOUSEMOVE, 42, 1}));
+    EXPECT_EQ(m_parent.m_reports.back(), (CMovieReport{VOCN_MOUSEMOVE, 42, 1}));
     m_parent.m_reports.clear();
     m_driver.DoubleClick(Screen(m_ctrl, 40, 30));
     std::vector<int> codes;

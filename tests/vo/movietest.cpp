@@ -38,7 +38,7 @@ std::vector<CMovieReport> CMovieParent::Presses() const
 {
     std::vector<CMovieReport> out;
     std::copy_if(m_reports.begin(), m_reports.end(), std::back_inserter(out),
-                 [](const CMovieReport& r) { return r.nCode != MCN_MOUSEMOVE; });
+                 [](const CMovieReport& r) { return r.nCode != VOCN_MOUSEMOVE; });
     return out;
 }
 

@@ -125,7 +125,7 @@ void CVideoWnd::SetDestination(const RECT& rc)
 
 void CVideoWnd::SetSpeed(int nSpeed)
 {
-    m_nSpeed = std::max(1, nSpeed);
+    m_nSpeed = std::clamp(nSpeed, 1, VIDEO_MAX_SPEED);
     if (m_bPlaying) {
         m_dwStartTick = GetTickCount();
         m_nStartFrame = m_nPosition;
@@ -178,8 +178,9 @@ UINT CVideoWnd::FrameInterval() const
 
 bool CVideoWnd::FrameDue(int* pFrame) const
 {
-    const long long nElapsed = static_cast<DWORD>(GetTickCount() - m_dwStartTick);
-    const long long nSteps = nElapsed * m_decoder.GetFrameRate() * m_nSpeed / 1000000000LL;
+    // Wide enough for any clock reading at any rate and speed.
+    const __int128 nElapsed = static_cast<DWORD>(GetTickCount() - m_dwStartTick);
+    const auto nSteps = static_cast<long long>(nElapsed * m_decoder.GetFrameRate() * m_nSpeed / 1000000000);
     const long long nCount = GetFrameCount();
     const bool bReverse = (m_nPlayFlags & VIDEO_PLAY_REVERSE) != 0;
     long long nFrame = m_nStartFrame + (bReverse ? -nSteps : nSteps);

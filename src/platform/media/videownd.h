@@ -22,6 +22,7 @@ constexpr UINT VIDEO_PLAY_REVERSE = 0x4;
 
 // Speed of normal playback, in thousandths.
 constexpr int VIDEO_NORMAL_SPEED = 1000;
+constexpr int VIDEO_MAX_SPEED = 1000000;
 
 // Whether movie files can be played at all (the AVI reader is present).
 BOOL IsVideoPlaybackAvailable();
@@ -43,7 +44,7 @@ public:
     CRect GetSourceRect() const { return CRect(CPoint(), m_decoder.GetFrameSize()); }
     CRect GetDestination() const { return m_rcDest; }
     void SetDestination(const RECT& rc);
-    // Thousandths of normal speed; values below 1 count as 1.
+    // Thousandths of normal speed, kept within 1 to VIDEO_MAX_SPEED.
     void SetSpeed(int nSpeed);
     int GetFrameCount() const { return m_decoder.GetFrameCount(); }
     int GetPosition() const { return m_nPosition; }
