@@ -171,6 +171,7 @@ TEST_F(MovieCtrl, CenterVideoRoundsEachHalfDownAndFollowingTheSizeFillsTheClient
     Create(follow, 0);
     follow.SetPlayOptions(MCP_FOLLOWSIZE, nullptr, 1000);
     ASSERT_TRUE(follow.Open(m_strMovie.c_str()));
+    EXPECT_EQ(RectIn(*follow.GetVideoWnd(), follow), CRect(0, 0, kCtrlRect.Width(), kCtrlRect.Height()));
     follow.SetWindowPos(nullptr, 0, 0, 60, 50, SWP_NOMOVE | SWP_NOZORDER);
     EXPECT_EQ(RectIn(*follow.GetVideoWnd(), follow), CRect(0, 0, 60, 50));
     EXPECT_EQ(follow.GetVideoWnd()->GetDestination(), CRect(0, 0, 60, 50));

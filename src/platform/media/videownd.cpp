@@ -119,8 +119,16 @@ void CVideoWnd::Close()
 void CVideoWnd::SetDestination(const RECT& rc)
 {
     m_rcDest = rc;
-    if (m_hWnd)
-        Invalidate(TRUE);
+    if (!m_hWnd)
+        return;
+    // A destination reaching beyond the window would be cut off: the window grows to hold it.
+    CRect rcWindow;
+    GetWindowRect(&rcWindow);
+    const CSize size(std::max(rcWindow.Width(), static_cast<int>(m_rcDest.right)),
+                     std::max(rcWindow.Height(), static_cast<int>(m_rcDest.bottom)));
+    if (!(size == rcWindow.Size()))
+        SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Invalidate(TRUE);
 }
 
 void CVideoWnd::SetSpeed(int nSpeed)

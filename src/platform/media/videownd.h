@@ -43,6 +43,7 @@ public:
     UINT GetDeviceId() const { return m_nDeviceId; }
     CRect GetSourceRect() const { return CRect(CPoint(), m_decoder.GetFrameSize()); }
     CRect GetDestination() const { return m_rcDest; }
+    // The window grows to hold a destination that reaches beyond it.
     void SetDestination(const RECT& rc);
     // Thousandths of normal speed, kept within 1 to VIDEO_MAX_SPEED.
     void SetSpeed(int nSpeed);
