@@ -1,12 +1,10 @@
-// CFaceFileDlg2: the small pop-up of face-file mode. It loads the user's bitmap as the main view's
-// picture (entering face-file mode), moves the crop frame by one pixel, switches the decoration,
+// CFaceFileDlg2: the small pop-up of face-file mode. It loads the user's picture (BMP, PNG or JPEG)
+// as the main view's picture (entering face-file mode), moves the crop frame by one pixel, switches the decoration,
 // takes the face file's name and writes the face file into the face-file folder; it leaves
 // face-file mode for a new face edit dialog, or ends the program.
 #pragma once
 
 #include "platform/core/cstring.h"
-#include "platform/core/file.h"
-#include "platform/gdi/gditypes.h"
 #include "ui/gamedlgex.h"
 
 class CDIB;
@@ -42,8 +40,8 @@ public:
     // Enables each command button by its operation's check.
     void UpdateButtons();
 
-    // The face file's name proposed for a picture file: the name up to its first ".bmp" (letter
-    // case kept) and ".vx".
+    // The face file's name proposed for a picture file: the name up to its first ".bmp", ".png",
+    // ".jpg" or ".jpeg" (letter case kept) and ".vx".
     static CString ProposeFaceFileName(const CString& strPictureName);
     // Whether a name names a file directly inside the face-file folder: not empty, no separator,
     // not "." or "..".
@@ -62,7 +60,8 @@ private:
 
     // LoadPicture's steps.
     static BOOL AskPicturePath(CString& strPath);
-    CDIB* ReadPicture(CFile& file, const BITMAPINFOHEADER& info);
+    // The picture of the file, or null; a refused file is reported with its name.
+    CDIB* ReadPicture(const CString& strPath, const CString& strName);
     void ShowPicture(CDIB* pPicture, const CString& strName);
     static void KeepFrameOnScreen(CMainFrame& frame, const CRect& rcBefore);
 

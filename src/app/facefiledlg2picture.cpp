@@ -1,5 +1,5 @@
-// CFaceFileDlg2::LoadPicture: the user's bitmap becomes the main view's picture with a fresh crop
-// frame, the main window enters face-file mode and the face file's name is proposed.
+// CFaceFileDlg2::LoadPicture: the user's picture (BMP, PNG or JPEG) becomes the main view's picture
+// with a fresh crop frame, the main window enters face-file mode and the face file's name is proposed.
 #include "app/facefiledlg2.h"
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include "app/resources/facefiletemplate.h"
 #include "facedata/bitmapimport.h"
 #include "facedata/faceslots.h"
+#include "facedata/picturefile.h"
 #include "gamedata/graphicpalette.h"
 #include "gamedata/orvodoc.h"
 #include "graphics/dib.h"
@@ -20,17 +21,35 @@
 
 namespace {
 
-constexpr char kPictureFilter[] = "Windows / OS/2 ﾋﾞｯﾄﾏｯﾌﾟ (*.bmp)|*.bmp|全てのﾌｧｲﾙ|*.*||";
+constexpr char kPictureFilter[] =
+    "Windows / OS/2 ﾋﾞｯﾄﾏｯﾌﾟ (*.bmp)|*.bmp|PNG / JPEG (*.png;*.jpg;*.jpeg)|*.png;*.jpg;*.jpeg|全てのﾌｧｲﾙ|*.*||";
+constexpr const char* kPictureExtensions[] = {".bmp", ".png", ".jpg", ".jpeg"};
 constexpr char kPictureDialogTitle[] = "読み込むファイルを選択して下さい";
 constexpr char kRefusedBitmapText[] = " は認識できないビットマップ形式です";
 constexpr char kFaceFileModeTitle[] = "Orvo 顔編集　【 %s 】";
+
+// The refusal, with a second line saying why when the file is a bitmap the program does not read.
+CString RefusedPictureText(const CString& strName, PictureError error)
+{
+    const CString strText = strName + kRefusedBitmapText;
+    switch (error) {
+    case PictureError::Compressed: return strText + "\n圧縮されたビットマップは読み込めません。";
+    case PictureError::BitCount: return strText + "\n8 ビットと 24 ビットのビットマップだけを読み込めます。";
+    case PictureError::SizeMismatch: return strText + "\nビットマップの大きさがファイルに合いません。";
+    case PictureError::TooLarge: return strText + "\n画像が大きすぎます。";
+    default: return strText;
+    }
+}
 
 } // namespace
 
 CString CFaceFileDlg2::ProposeFaceFileName(const CString& strPictureName)
 {
-    const int nBmp = strPictureName.Find(".bmp");
-    return (nBmp < 0 ? strPictureName : strPictureName.Left(nBmp)) + ".vx";
+    int nCut = -1;
+    for (const char* pszExtension : kPictureExtensions)
+        if (const int nFound = strPictureName.Find(pszExtension); nFound >= 0 && (nCut < 0 || nFound < nCut))
+            nCut = nFound;
+    return (nCut < 0 ? strPictureName : strPictureName.Left(nCut)) + ".vx";
 }
 
 BOOL CFaceFileDlg2::AskPicturePath(CString& strPath)
@@ -48,19 +67,11 @@ BOOL CFaceFileDlg2::LoadPicture(BOOL bCheck)
     if (bCheck)
         return TRUE;
     CString strPath;
-    CFile file;
-    if (!AskPicturePath(strPath) || !file.Open(strPath, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary))
+    if (!AskPicturePath(strPath))
         return FALSE;
     const int nSeparator = strPath.ReverseFind('/');
     const CString strName = nSeparator < 0 ? strPath : strPath.Mid(nSeparator + 1);
-    BITMAPINFOHEADER info;
-    if (!CheckBitmapHeader(file, info)) {
-        file.Close();
-        AfxMessageBox(strName + kRefusedBitmapText, MB_OK | MB_ICONERROR);
-        return FALSE;
-    }
-    CDIB* pPicture = ReadPicture(file, info);
-    file.Close();
+    CDIB* pPicture = ReadPicture(strPath, strName);
     if (!pPicture)
         return FALSE;
     ShowPicture(pPicture, strName);
@@ -69,15 +80,19 @@ BOOL CFaceFileDlg2::LoadPicture(BOOL bCheck)
     return TRUE;
 }
 
-CDIB* CFaceFileDlg2::ReadPicture(CFile& file, const BITMAPINFOHEADER& info)
+CDIB* CFaceFileDlg2::ReadPicture(const CString& strPath, const CString& strName)
 {
     CFaceProgressWnd progress(this);
     CWinApp* pApp = AfxGetApp();
     if (pApp)
         pApp->BeginWaitCursor();
-    CDIB* pPicture = LoadPictureFile(file, info, GetGraphicPalette(FACE_SLOT_FIRST), &progress);
+    DecodedPicture decoded;
+    const PictureError error = ReadPictureFile(strPath, decoded);
+    CDIB* pPicture = error == PictureError::None ? LoadPictureFile(decoded, GetGraphicPalette(FACE_SLOT_FIRST), &progress) : nullptr;
     if (pApp)
         pApp->EndWaitCursor();
+    if (error != PictureError::None && error != PictureError::Unreadable)
+        AfxMessageBox(RefusedPictureText(strName, error), MB_OK | MB_ICONERROR);
     return pPicture;
 }
 

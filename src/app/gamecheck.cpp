@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "facedata/bitmapimport.h"
 #include "gamedata/orvodoc.h"
 #include "gamedata/packfile.h"
 #include "gamedata/packformat.h"
 #include "gamedata/packstore.h"
 #include "gamedata/packtable.h"
+#include "graphics/dib.h"
 #include "platform/core/datapath.h"
 #include "platform/core/file.h"
 
@@ -33,10 +33,11 @@ bool IsWholePack(CFile& file)
            LocateEntries(header.data(), PACK_HEADER_READ_SIZE, static_cast<long long>(file.GetLength()), &index);
 }
 
+// Whether the background picture's reader takes the file.
 bool IsWholeBitmap(CFile& file)
 {
-    BITMAPINFOHEADER info{};
-    return CheckBitmapHeader(file, info);
+    CDIB picture;
+    return picture.Read(file);
 }
 
 // The files the editor reads at start-up, each with its test.

@@ -10,47 +10,30 @@
 
 namespace {
 
-constexpr WORD BITMAP_TYPE = 0x4D42;  // "BM"
-constexpr DWORD HEADERS_SIZE = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-constexpr DWORD COLOUR_TABLE_SIZE = 256 * sizeof(RGBQUAD);
 // Pictures above this many pixels show their progress, one step per 6,144 mapped pixels.
 constexpr long long PROGRESS_MIN_PIXELS = 0xEFFF;
 constexpr long long PIXELS_PER_STEP = 6144;
 
-long long RowBytes(int w, int bitCount)
-{
-    return (static_cast<long long>(w) * (bitCount / 8) + 3) & ~3LL;
-}
-
-DWORD PixelOffset(int bitCount)
-{
-    return HEADERS_SIZE + (bitCount == 8 ? COLOUR_TABLE_SIZE : 0);
-}
-
 // Maps 8-bit rows through the nearest face colour of each colour-table entry.
-BOOL MapIndexedRows(CFile& file, int w, int h, const FacePaletteColours& palette, std::vector<BYTE>& rows)
+void MapIndexedRows(const DecodedPicture& picture, const FacePaletteColours& palette, std::vector<BYTE>& rows)
 {
-    RGBQUAD table[256];
-    if (file.Read(table, COLOUR_TABLE_SIZE) != COLOUR_TABLE_SIZE)
-        return FALSE;
     BYTE map[256];
-    for (int k = 0; k < 256; ++k)
-        map[k] = static_cast<BYTE>(NearestFaceColour(palette, table[k].rgbRed, table[k].rgbGreen, table[k].rgbBlue));
-    rows.assign(static_cast<size_t>(RowBytes(w, 8) * h), 0);
-    if (file.Read(rows.data(), static_cast<UINT>(rows.size())) != rows.size())
-        return FALSE;
-    for (BYTE& b : rows)
-        b = map[b];
-    return TRUE;
+    for (int k = 0; k < 256; ++k) {
+        const RGBQUAD& c = picture.table[k];
+        map[k] = static_cast<BYTE>(NearestFaceColour(palette, c.rgbRed, c.rgbGreen, c.rgbBlue));
+    }
+    const size_t nStride = PictureStride(picture.nWidth, 8);
+    rows.assign(picture.rows.size(), 0);
+    for (size_t nRow = 0; nRow < rows.size(); nRow += nStride)
+        for (size_t x = 0; x < static_cast<size_t>(picture.nWidth); ++x)
+            rows[nRow + x] = map[picture.rows[nRow + x]];
 }
 
-BOOL MapTrueColourRows(CFile& file, int w, int h, const FacePaletteColours& palette, CFaceProgress* pProgress,
+void MapTrueColourRows(const DecodedPicture& picture, const FacePaletteColours& palette, CFaceProgress* pProgress,
                        std::vector<BYTE>& rows)
 {
-    std::vector<BYTE> source(static_cast<size_t>(RowBytes(w, 24) * h));
-    if (file.Read(source.data(), static_cast<UINT>(source.size())) != source.size())
-        return FALSE;
-    rows.assign(static_cast<size_t>(RowBytes(w, 8) * h), 0);
+    const int w = picture.nWidth, h = picture.nHeight;
+    rows.assign(PictureStride(w, 8) * static_cast<size_t>(h), 0);
     const long long pixels = 1LL * w * h;
     const bool showProgress = pProgress && pixels > PROGRESS_MIN_PIXELS;
     MappedCountSink sink;
@@ -58,29 +41,12 @@ BOOL MapTrueColourRows(CFile& file, int w, int h, const FacePaletteColours& pale
         pProgress->Begin(static_cast<int>(pixels / PIXELS_PER_STEP));
         sink = [pProgress](long long mapped) { pProgress->SetPos(static_cast<int>(mapped / PIXELS_PER_STEP)); };
     }
-    MapTrueColourPixels(source.data(), w, h, palette, TrueColourTolerance(w, h), rows.data(), sink);
+    MapTrueColourPixels(picture.rows.data(), w, h, palette, TrueColourTolerance(w, h), rows.data(), sink);
     if (showProgress)
         pProgress->End();
-    return TRUE;
 }
 
 } // namespace
-
-BOOL CheckBitmapHeader(CFile& file, BITMAPINFOHEADER& info)
-{
-    BITMAPFILEHEADER header;
-    if (file.Read(&header, sizeof header) != sizeof header || file.Read(&info, sizeof info) != sizeof info)
-        return FALSE;
-    const int bits = info.biBitCount;
-    if (header.bfType != BITMAP_TYPE || (bits != 8 && bits != 24))
-        return FALSE;
-    if (info.biWidth <= 0 || info.biHeight <= 0 || info.biCompression != 0 || header.bfOffBits != PixelOffset(bits))
-        return FALSE;
-    const unsigned long long end = PixelOffset(bits) + static_cast<unsigned long long>(RowBytes(info.biWidth, bits)) *
-                                                          static_cast<unsigned long long>(info.biHeight);
-    const unsigned long long rowBytes = end - PixelOffset(bits);
-    return rowBytes <= 0x7FFFFFFFULL && file.GetLength() >= end;
-}
 
 int GetEnlargementFactor(int w, int h)
 {
@@ -89,20 +55,24 @@ int GetEnlargementFactor(int w, int h)
     return fw > fh ? fw : fh;
 }
 
-BOOL ReadMappedRows(CFile& file, const BITMAPINFOHEADER& info, const FacePaletteColours& palette,
-                    CFaceProgress* pProgress, std::vector<BYTE>& rows)
+BOOL MapPictureRows(const DecodedPicture& picture, const FacePaletteColours& palette, CFaceProgress* pProgress,
+                    std::vector<BYTE>& rows)
 {
-    const int w = info.biWidth, h = info.biHeight;
-    if (w <= 0 || h <= 0)
+    const size_t nStride = PictureStride(picture.nWidth, picture.nBitCount);
+    if (picture.nWidth <= 0 || picture.nHeight <= 0 || picture.rows.size() != nStride * static_cast<size_t>(picture.nHeight))
         return FALSE;
-    if (info.biBitCount == 8)
-        return MapIndexedRows(file, w, h, palette, rows);
-    return info.biBitCount == 24 && MapTrueColourRows(file, w, h, palette, pProgress, rows);
+    if (picture.nBitCount == 8)
+        MapIndexedRows(picture, palette, rows);
+    else if (picture.nBitCount == 24)
+        MapTrueColourRows(picture, palette, pProgress, rows);
+    else
+        return FALSE;
+    return TRUE;
 }
 
 void EnlargeRows(const BYTE* pRows, int w, int h, int f, BYTE* pDst, int dstStride)
 {
-    const long long srcStride = RowBytes(w, 8);
+    const long long srcStride = static_cast<long long>(PictureStride(w, 8));
     std::vector<BYTE> enlarged(static_cast<size_t>(w) * f);
     for (int y = 0; y < h; ++y) {
         const BYTE* src = pRows + y * srcStride;
@@ -123,16 +93,15 @@ FacePaletteColours GetFacePaletteColours(const CDIBPal& palette)
     return colours;
 }
 
-CDIB* LoadPictureFile(CFile& file, const BITMAPINFOHEADER& info, CDIBPal* pPalette, CFaceProgress* pProgress)
+CDIB* LoadPictureFile(const DecodedPicture& picture, CDIBPal* pPalette, CFaceProgress* pProgress)
 {
-    if (!pPalette || info.biWidth <= 0 || info.biHeight <= 0)
+    const int w = picture.nWidth, h = picture.nHeight;
+    if (!pPalette || !IsAcceptedPictureSize(w, h))
         return nullptr;
-    const int w = info.biWidth, h = info.biHeight, f = GetEnlargementFactor(w, h);
-    if (1LL * w * f > 0x7FFFFFFF / 2 || 1LL * h * f > 0x7FFFFFFF / 2)
-        return nullptr;
+    const int f = GetEnlargementFactor(w, h);
     CDIB* pPicture = NewFaceImage(pPalette, w * f, h * f);
     std::vector<BYTE> rows;
-    if (pPicture && ReadMappedRows(file, info, GetFacePaletteColours(*pPalette), pProgress, rows)) {
+    if (pPicture && MapPictureRows(picture, GetFacePaletteColours(*pPalette), pProgress, rows)) {
         EnlargeRows(rows.data(), w, h, f, pPicture->GetBits(), pPicture->GetStride());
         return pPicture;
     }

@@ -2,6 +2,8 @@
 #include <filesystem>
 
 #include "facedata/facefile.h"
+#include "facedata/picturefile.h"
+#include "facedata/picturewriter.h"
 #include "facefiledlgtest.h"
 #include "graphics/dib.h"
 #include "platform/window/keys.h"
@@ -13,12 +15,14 @@
 
 namespace {
 
-TEST(FaceFileNames, ProposalCutsAtTheFirstLowerCaseBmp)
+TEST(FaceFileNames, ProposalCutsAtTheFirstLowerCasePictureExtension)
 {
     const struct {
         const char* picture;
         const char* proposal;
-    } cases[] = {{"Photo.bmp", "Photo.vx"}, {"PHOTO.BMP", "PHOTO.BMP.vx"}, {"a.bmp.bmp", "a.vx"}, {"scan", "scan.vx"}};
+    } cases[] = {{"Photo.bmp", "Photo.vx"}, {"PHOTO.BMP", "PHOTO.BMP.vx"}, {"a.bmp.bmp", "a.vx"}, {"scan", "scan.vx"},
+                 {"Photo.png", "Photo.vx"}, {"IMG_1.jpg", "IMG_1.vx"}, {"b.jpeg", "b.vx"}, {"c.JPG", "c.JPG.vx"},
+                 {"d.jpg.bmp", "d.vx"}, {"e.bmp.png", "e.vx"}};
     for (const auto& c : cases)
         EXPECT_EQ(CFaceFileDlg2::ProposeFaceFileName(c.picture), c.proposal) << c.picture;
 }
@@ -81,6 +85,41 @@ TEST_F(FaceFileDlgTest, ACancelledOrRefusedPictureLeavesFaceEditing)
     EXPECT_EQ(Boxes()[0].strText, "Flat.bmp は認識できないビットマップ形式です");
     EXPECT_EQ(Boxes()[0].nType & MB_ICONMASK, MB_ICONERROR);
     EXPECT_TRUE(m_pMain->HasEditDialog());
+}
+
+TEST_F(FaceFileDlgTest, APictureIsToldByItsContentAndARefusedBitmapSaysWhy)
+{
+    const std::string bitmap = WriteBitmap("Photo.bmp", 100, 300);
+    ASSERT_TRUE(EnterWith(bitmap));
+    const CDIB* pBitmapPicture = m_doc.GetImage(VO_MAINVIEW_ID);
+    const std::string pixels(reinterpret_cast<const char*>(pBitmapPicture->GetBits()), pBitmapPicture->GetImageSize());
+
+    // A PNG named .jpg shows the picture of the bitmap it was made from.
+    DecodedPicture decoded;
+    ASSERT_EQ(ReadPictureFile(bitmap.c_str(), decoded), PictureError::None);
+    ASSERT_TRUE(WritePicturePng((Game() + "Scan.jpg").c_str(), decoded));
+    QueueFileDialogAnswer((Game() + "Scan.jpg").c_str());
+    Press(IDC_FF_LOAD_PICTURE);
+    const CDIB* pPngPicture = m_doc.GetImage(VO_MAINVIEW_ID);
+    ASSERT_NE(pPngPicture, pBitmapPicture);
+    EXPECT_TRUE(std::string(reinterpret_cast<const char*>(pPngPicture->GetBits()), pPngPicture->GetImageSize()) == pixels);
+    CString strText;
+    FaceDlg().GetDlgItemText(IDC_FF_NAME, strText);
+    EXPECT_EQ(strText, "Scan.vx");
+    m_pMain->GetWindowText(strText);
+    EXPECT_EQ(strText, "Orvo 顔編集　【 Scan.jpg 】");
+
+    // A run-length encoded bitmap is refused with its reason; the picture stays.
+    std::string bytes = ReadFileBytes(bitmap);
+    bytes[30] = 1;
+    WriteFileBytes(Game() + "Rle.bmp", bytes);
+    QueueMessageBoxAnswer(IDOK);
+    QueueFileDialogAnswer((Game() + "Rle.bmp").c_str());
+    Press(IDC_FF_LOAD_PICTURE);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].strText, "Rle.bmp は認識できないビットマップ形式です\n圧縮されたビットマップは読み込めません。");
+    EXPECT_EQ(Boxes()[0].nType & MB_ICONMASK, MB_ICONERROR);
+    EXPECT_EQ(m_doc.GetImage(VO_MAINVIEW_ID), pPngPicture);
 }
 
 TEST_F(FaceFileDlgTest, TheButtonsMoveTheCropOnePixelInsideThePicture)

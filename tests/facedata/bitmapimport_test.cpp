@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "facedata/bitmapimport.h"
+#include "facedata/picturefile.h"
 #include "facepackfixture.h"
 #include "graphics/dib.h"
 #include "support/tempdir.h"
@@ -50,16 +51,14 @@ struct RecordedProgress : CFaceProgress {
 
 class BitmapImport : public ::testing::Test {
 protected:
-    // Writes bytes, checks the headers and, when they are accepted, reads the mapped rows.
+    // Writes bytes, reads them as a picture and, when it is accepted, maps its rows.
     BOOL Import(const std::string& bytes, std::vector<BYTE>& rows, CFaceProgress* progress = nullptr)
     {
         WriteFileBytes(m_dir.file("p.bmp"), bytes);
-        CFile file;
-        BITMAPINFOHEADER info;
-        if (!file.Open(m_dir.file("p.bmp").c_str(), CFile::modeRead) || !CheckBitmapHeader(file, info))
+        DecodedPicture picture;
+        if (ReadPictureFile(m_dir.file("p.bmp").c_str(), picture) != PictureError::None)
             return FALSE;
-        EXPECT_EQ(file.GetPosition(), 54u);
-        return ReadMappedRows(file, info, GreyPalette(), progress, rows);
+        return MapPictureRows(picture, GreyPalette(), progress, rows);
     }
     TempDir m_dir;
 };
@@ -74,7 +73,7 @@ TEST(EnlargementFactor, WholeNumberToReachTheLargeFace)
     for (const auto& c : cases) EXPECT_EQ(GetEnlargementFactor(c.w, c.h), c.f) << c.w << "x" << c.h;
 }
 
-TEST_F(BitmapImport, AcceptsOnlyPlainEightAndTwentyFourBitFiles)
+TEST_F(BitmapImport, AcceptsOnlyEightAndTwentyFourBitFilesThatFit)
 {
     const std::string table(1024, '\0');
     std::vector<BYTE> rows;
@@ -88,8 +87,7 @@ TEST_F(BitmapImport, AcceptsOnlyPlainEightAndTwentyFourBitFiles)
         MakeBmp(3, 2, 16, "", std::string(16, '\0')),
         MakeBmp(3, 2, 32, "", std::string(24, '\0')),
         MakeBmp(3, 2, 24, "", Rows24(3, 2, 0)).substr(0, 54 + 11),  // rows cut short
-        MakeBmp(3, 2, 8, std::string(64, '\0'), std::string(8, '\0')),  // 16-entry table
-        MakeBmp(3, -2, 24, "", Rows24(3, 2, 0)),                         // top-down
+        MakeBmp(3, 2, 8, std::string(64, '\0'), std::string(8, '\0')),  // 16-entry table for 256 colours
         MakeBmp(0, 2, 24, "", ""),
         "BM",
     };
@@ -154,11 +152,9 @@ TEST_F(BitmapImport, PictureIsEnlargedIntoAFacePaletteImage)
     std::string rows(64 * 80, '\0');
     for (int i = 0; i < 64 * 80; ++i) rows[i] = static_cast<char>(i % 251);
     WriteFileBytes(m_dir.file("p.bmp"), MakeBmp(64, 80, 8, table, rows));
-    CFile file;
-    BITMAPINFOHEADER info;
-    ASSERT_TRUE(file.Open(m_dir.file("p.bmp").c_str(), CFile::modeRead));
-    ASSERT_TRUE(CheckBitmapHeader(file, info));
-    CDIB* pPicture = LoadPictureFile(file, info, &TestFacePalette(), nullptr);
+    DecodedPicture decoded;
+    ASSERT_EQ(ReadPictureFile(m_dir.file("p.bmp").c_str(), decoded), PictureError::None);
+    CDIB* pPicture = LoadPictureFile(decoded, &TestFacePalette(), nullptr);
     ASSERT_NE(pPicture, nullptr);
     EXPECT_EQ(pPicture->GetWidth(), 192);
     EXPECT_EQ(pPicture->GetHeight(), 240);

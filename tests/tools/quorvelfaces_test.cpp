@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "facedata/facefile.h"
 #include "facedata/facelayout.h"
+#include "facedata/picturefile.h"
 #include "platform/core/datapath.h"
+#include "support/picturebytes.h"
 #include "support/runtool.h"
 #include "support/tempdir.h"
 
@@ -92,4 +95,62 @@ TEST_F(QuorvelFaces, MisuseAndErrors)
     EXPECT_EQ(Faces({"paste", Game() + "P_MAIN.VX", "1"}), 1);
     EXPECT_EQ(Faces({"make", Game() + "P_MAIN.VX", s_pDir->file("x.vx")}), 1);
     EXPECT_EQ(RunTool("quorvel-faces", {"--game", s_pDir->file("nowhere"), "take", "1", s_pDir->file("y.vx")}), 1);
+}
+
+TEST_F(QuorvelFaces, PngJpegAndV5SamplesMakeTheFaceFileOfTheBitmap)
+{
+    const std::string samples = Game() + "Samples/";
+    const auto make = [&](const std::string& picture) {
+        const std::string out = s_pDir->file("made.vx");
+        std::filesystem::remove(out);
+        EXPECT_EQ(Faces({"make", picture, out, "--at", "120,80"}), 0) << picture;
+        return ReadFileBytes(out);
+    };
+    const struct {
+        const char* picture;
+        const char* bitmap;
+    } same[] = {{"portrait_photo.png", "portrait_photo.bmp"},
+                {"portrait_small.png", "portrait_small.bmp"},
+                {"portrait_photo_v5.bmp", "portrait_photo.bmp"}};
+    for (const auto& c : same) {
+        const std::string face = make(samples + c.picture);
+        EXPECT_EQ(face.size(), FACE_FILE_SIZE) << c.picture;
+        EXPECT_TRUE(face == make(samples + c.bitmap)) << c.picture;
+    }
+    // A JPEG gives the face file of its decoded pixels stored as a plain bitmap; the one stored
+    // turned with an Exif orientation decodes upright, near the bitmap it was made from.
+    DecodedPicture bitmap;
+    ASSERT_EQ(ReadPictureFile((samples + "portrait_photo.bmp").c_str(), bitmap), PictureError::None);
+    for (const char* name : {"portrait_photo.jpg", "portrait_photo_exif.jpg"}) {
+        DecodedPicture decoded;
+        ASSERT_EQ(ReadPictureFile((samples + name).c_str(), decoded), PictureError::None) << name;
+        ASSERT_EQ(decoded.nWidth, bitmap.nWidth) << name;
+        ASSERT_EQ(decoded.nHeight, bitmap.nHeight) << name;
+        long long nDifference = 0;
+        for (size_t i = 0; i < decoded.rows.size(); ++i) nDifference += std::abs(decoded.rows[i] - bitmap.rows[i]);
+        EXPECT_LT(nDifference / static_cast<long long>(decoded.rows.size()), 3) << name;
+        const std::string plain = s_pDir->file("decoded.bmp");
+        WriteFileBytes(plain, BmpBytes(decoded));
+        EXPECT_TRUE(make(samples + name) == make(plain)) << name;
+    }
+}
+
+TEST_F(QuorvelFaces, RefusalsSayWhatIsWrongAndHelpIsNoMisuse)
+{
+    const std::string err = s_pDir->file("err.txt"), out = s_pDir->file("out.txt");
+    std::string bytes = ReadFileBytes(Game() + "Samples/portrait_small.bmp");
+    bytes[30] = 1;  // run-length encoded
+    WriteFileBytes(s_pDir->file("rle.bmp"), bytes);
+    EXPECT_EQ(Faces({"make", s_pDir->file("rle.bmp"), s_pDir->file("x.vx")}, err), 1);
+    EXPECT_NE(ReadFileBytes(err).find("rle.bmp is a compressed bitmap"), std::string::npos) << ReadFileBytes(err);
+    EXPECT_FALSE(std::filesystem::exists(s_pDir->file("x.vx")));
+
+    const std::string nowhere = s_pDir->file("nowhere");
+    for (const char* command : {"files", "restore-all"}) {
+        EXPECT_EQ(Faces({"--faces", nowhere, command}, err), 1) << command;
+        EXPECT_EQ(ReadFileBytes(err), "quorvel-faces: the face-file folder " + nowhere + "/ does not exist\n") << command;
+    }
+
+    EXPECT_EQ(RunProgram(ToolPath("quorvel-faces"), {"--help"}, err, out), 0);
+    EXPECT_EQ(ReadFileBytes(out).rfind("usage: quorvel-faces", 0), 0u);
 }

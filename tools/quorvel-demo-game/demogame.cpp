@@ -7,6 +7,7 @@
 #include "demopalettes.h"
 #include "facepainter.h"
 #include "gameimages.h"
+#include "picturesamples.h"
 #include "gamedata/demoscenario.h"
 #include "gamedata/graphicpalette.h"
 #include "gamedata/packtable.h"
@@ -102,7 +103,8 @@ BOOL WriteSamples(const std::string& folder)
     const RgbCanvas tiny = PhotoPortrait(58, kSmallWidth, kSmallHeight, 80.0f / 180.0f, 8.0f);
     return WriteBmp24((samples + "portrait_photo.bmp").c_str(), photo) &&
            WriteBmp8((samples + "portrait_small.bmp").c_str(), small.nWidth, small.nHeight, matcher.Map(small, 20.0f), cube) &&
-           WriteBmp8((samples + "portrait_64x80.bmp").c_str(), tiny.nWidth, tiny.nHeight, matcher.Map(tiny, 20.0f), cube);
+           WriteBmp8((samples + "portrait_64x80.bmp").c_str(), tiny.nWidth, tiny.nHeight, matcher.Map(tiny, 20.0f), cube) &&
+           WritePictureSamples(samples);
 }
 
 }  // namespace

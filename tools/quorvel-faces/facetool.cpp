@@ -11,6 +11,7 @@
 #include "facedata/facefile.h"
 #include "facedata/facefileentry.h"
 #include "facedata/faceimage.h"
+#include "facedata/picturefile.h"
 #include "facedata/slotlabel.h"
 #include "gamedata/graphicpalette.h"
 #include "gamedata/orvodata.h"
@@ -135,14 +136,11 @@ int MakeFaceFile(const FaceToolOptions& options)
     if (!game.Load(error))
         return Fail(error);
     const std::string& picturePath = options.args[0];
-    CFile file;
-    BITMAPINFOHEADER info;
-    if (!file.Open(picturePath.c_str(), CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary))
-        return Fail(FormatString("cannot open %s", picturePath.c_str()));
-    if (!CheckBitmapHeader(file, info))
-        return Fail(FormatString("%s is not an 8-bit or 24-bit Windows bitmap", picturePath.c_str()));
+    DecodedPicture decoded;
+    if (const PictureError pictureError = ReadPictureFile(picturePath.c_str(), decoded); pictureError != PictureError::None)
+        return Fail(FormatString("%s %s", picturePath.c_str(), GetPictureErrorText(pictureError)));
     CTerminalProgress progress("Mapping colours");
-    CDIB* pPicture = LoadPictureFile(file, info, game.GetPalette(), &progress);
+    CDIB* pPicture = LoadPictureFile(decoded, game.GetPalette(), &progress);
     if (!pPicture)
         return Fail(FormatString("cannot read the picture of %s", picturePath.c_str()));
     const CPoint crop = ClampCropPosition(options.ptAt, pPicture->GetWidth(), pPicture->GetHeight());

@@ -14,6 +14,7 @@ struct FaceToolOptions {
     bool bYes = false;
     bool bDecoration = false;
     bool bAt = false;
+    bool bHelp = false;
     CPoint ptAt{0, 0};
 };
 

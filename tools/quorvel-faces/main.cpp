@@ -1,6 +1,7 @@
 // quorvel-faces: the face slots, face files and backup of a game folder from the command line.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
 
 #include "facetool.h"
@@ -13,14 +14,16 @@ const char kUsage[] =
     "  list                               slots: number, graphic ID, label, modified flag\n"
     "  export N SMALL.bmp LARGE.bmp       slot N's faces as 8-bit bitmaps\n"
     "  take N OUT.vx                      a face file of slot N's faces\n"
-    "  make PICTURE.bmp OUT.vx [--at X,Y] [--decoration]\n"
-    "                                     a face file from a bitmap, cropped at X,Y\n"
+    "  make PICTURE OUT.vx [--at X,Y] [--decoration]\n"
+    "                                     a face file from a BMP, PNG or JPEG picture,\n"
+    "                                     cropped at X,Y\n"
     "  paste FILE.vx N                    writes a face file onto slot N\n"
     "  restore N                          puts back slot N's original faces\n"
     "  restore-all [--yes]                puts back every changed slot\n"
     "  files                              the face files of the face-file folder\n"
     "Slots are numbered 1 to 746. Without --game the program must lie in <game>/QUILLBAY/;\n"
-    "the face-file folder is then the program's folder, else DIR/QUILLBAY/ unless --faces.\n";
+    "the face-file folder is then the program's folder, else DIR/QUILLBAY/ unless --faces.\n"
+    "  --help                             this text\n";
 
 int Usage(const char* pszProblem = nullptr)
 {
@@ -65,6 +68,8 @@ const char* ParseArguments(int argc, char** argv, FaceToolOptions& options)
             options.bAt = options.bAt || !std::strcmp(arg, "--at");
         } else if (!std::strcmp(arg, "--yes")) {
             options.bYes = true;
+        } else if (!std::strcmp(arg, "--help")) {
+            options.bHelp = true;
         } else if (!std::strcmp(arg, "--decoration")) {
             options.bDecoration = true;
         } else if (arg[0] == '-' && arg[1] != '\0') {
@@ -89,6 +94,14 @@ bool HasRightArguments(const FaceToolOptions& options)
     return (makes || (!options.bAt && !options.bDecoration)) && (options.strCommand == "restore-all" || !options.bYes);
 }
 
+// The commands that read or write the face-file folder (face files, the backup and its flags);
+// make, export and take write where they are told.
+bool UsesFaceFileFolder(const std::string& command)
+{
+    return command == "list" || command == "files" || command == "paste" || command == "restore" ||
+           command == "restore-all";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -96,6 +109,10 @@ int main(int argc, char** argv)
     FaceToolOptions options;
     if (const char* problem = ParseArguments(argc, argv, options))
         return Usage(problem);
+    if (options.bHelp) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     if (!HasRightArguments(options))
         return Usage();
     if (!options.strGame.empty()) {
@@ -112,6 +129,10 @@ int main(int argc, char** argv)
     }
     if (GetFaceFileFolder().IsEmpty()) {
         std::fprintf(stderr, "quorvel-faces: no face-file folder: give --faces DIR\n");
+        return 1;
+    }
+    if (UsesFaceFileFolder(options.strCommand) && !std::filesystem::is_directory(GetFaceFileFolder().GetString())) {
+        std::fprintf(stderr, "quorvel-faces: the face-file folder %s does not exist\n", GetFaceFileFolder().GetString());
         return 1;
     }
     const int result = RunFaceTool(options);

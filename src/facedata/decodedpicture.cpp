@@ -1,0 +1,57 @@
+#include "facedata/decodedpicture.h"
+
+#include <cstring>
+
+#include "facedata/bitmapimport.h"
+#include "facedata/exiforientation.h"
+
+const char* GetPictureErrorText(PictureError error)
+{
+    switch (error) {
+    case PictureError::None: return "no error";
+    case PictureError::Unreadable: return "cannot be read";
+    case PictureError::Unrecognised: return "is not a BMP, PNG or JPEG picture that can be decoded";
+    case PictureError::Compressed: return "is a compressed bitmap; only uncompressed bitmaps are read";
+    case PictureError::BitCount: return "is neither an 8-bit nor a 24-bit bitmap";
+    case PictureError::SizeMismatch: return "is a bitmap whose sizes do not fit the file";
+    case PictureError::TooLarge: return "has too many pixels";
+    }
+    return "";
+}
+
+bool IsAcceptedPictureSize(long long w, long long h)
+{
+    if (w <= 0 || h <= 0 || w > MAX_PICTURE_PIXELS || h > MAX_PICTURE_PIXELS || w * h > MAX_PICTURE_PIXELS)
+        return false;
+    const long long f = GetEnlargementFactor(static_cast<int>(w), static_cast<int>(h));
+    return w * f * h * f <= MAX_PICTURE_PIXELS;
+}
+
+size_t PictureStride(int w, int nBitCount)
+{
+    return (static_cast<size_t>(w) * static_cast<size_t>(nBitCount / 8) + 3) & ~size_t{3};
+}
+
+void StoreUprightRows(DecodedPicture& picture, int nBitCount, int w, int h, const BYTE* pTopRow,
+                      std::ptrdiff_t nSourceStride, int nOrientation)
+{
+    const bool bSwap = SwapsSides(nOrientation);
+    picture.nBitCount = nBitCount;
+    picture.nWidth = bSwap ? h : w;
+    picture.nHeight = bSwap ? w : h;
+    const size_t nStride = PictureStride(picture.nWidth, nBitCount);
+    const size_t nPixel = static_cast<size_t>(nBitCount / 8);
+    picture.rows.assign(nStride * static_cast<size_t>(picture.nHeight), 0);
+    for (int y = 0; y < picture.nHeight; ++y) {
+        BYTE* pDst = picture.rows.data() + nStride * static_cast<size_t>(picture.nHeight - 1 - y);
+        if (nOrientation == 1) {
+            std::memcpy(pDst, pTopRow + nSourceStride * y, nPixel * static_cast<size_t>(w));
+            continue;
+        }
+        for (int x = 0; x < picture.nWidth; ++x) {
+            int sx = 0, sy = 0;
+            GetStoredPixel(nOrientation, w, h, x, y, &sx, &sy);
+            std::memcpy(pDst + nPixel * static_cast<size_t>(x), pTopRow + nSourceStride * sy + static_cast<std::ptrdiff_t>(nPixel) * sx, nPixel);
+        }
+    }
+}

@@ -1,0 +1,48 @@
+// A picture decoded from a user's file in the two forms the face-palette mapping takes, and the
+// reasons a file is refused.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/gdi/gditypes.h"
+
+// 8-bit indices with their colour table, or 24-bit blue-green-red pixels; rows bottom row first,
+// each padded to a multiple of 4 bytes, as a plain bottom-up BMP stores them.
+struct DecodedPicture {
+    int nWidth = 0;
+    int nHeight = 0;
+    int nBitCount = 0;        // 8 or 24
+    RGBQUAD table[256] = {};  // 8 bits: entries past the file's colours are black
+    std::vector<BYTE> rows;
+};
+
+enum class PictureError {
+    None,
+    Unreadable,    // the file cannot be opened or read
+    Unrecognised,  // not a BMP, PNG or JPEG picture, or one that cannot be decoded
+    Compressed,    // a BMP with compressed pixels
+    BitCount,      // a BMP of other than 8 or 24 bits per pixel
+    SizeMismatch,  // a BMP whose sizes and offsets do not fit the file
+    TooLarge,      // more pixels than a picture may have, before or after its enlargement
+};
+
+// The most pixels of a decoded picture and of its enlarged picture (a 1 × 100,000 strip is
+// enlarged 160 times across).
+constexpr long long MAX_PICTURE_PIXELS = 1LL << 27;
+
+// Why the file was refused, in English for the command line.
+const char* GetPictureErrorText(PictureError error);
+
+// Whether a w × h picture is accepted: positive sides, and neither it nor its enlargement above
+// MAX_PICTURE_PIXELS.
+bool IsAcceptedPictureSize(long long w, long long h);
+
+// Row stride of the picture's rows for a width and bit count.
+size_t PictureStride(int w, int nBitCount);
+
+// Fills the picture's rows from w × h source rows given top row first, nSourceStride bytes apart
+// (negative for rows stored bottom row first), turned upright by an EXIF orientation (1 as
+// stored; 5 to 8 swap width and height). Sets the picture's size and bit count.
+void StoreUprightRows(DecodedPicture& picture, int nBitCount, int w, int h, const BYTE* pTopRow,
+                      std::ptrdiff_t nSourceStride, int nOrientation);

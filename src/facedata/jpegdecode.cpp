@@ -1,0 +1,89 @@
+#include "facedata/jpegdecode.h"
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include "facedata/exiforientation.h"
+
+namespace {
+
+constexpr int APP1_MARKER = JPEG_APP0 + 1;
+
+// libjpeg's error manager with a way back to the decoder instead of ending the program.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void OnError(j_common_ptr pInfo)
+{
+    std::longjmp(reinterpret_cast<JpegErrors*>(pInfo->err)->jump, 1);
+}
+void OnMessage(j_common_ptr) {}
+
+int FindOrientation(const jpeg_decompress_struct& info)
+{
+    for (jpeg_saved_marker_ptr pMarker = info.marker_list; pMarker; pMarker = pMarker->next)
+        if (pMarker->marker == APP1_MARKER)
+            if (const int nOrientation = GetExifOrientation(pMarker->data, pMarker->data_length); nOrientation != 1)
+                return nOrientation;
+    return 1;
+}
+
+// Decodes into top-down rows; libjpeg's errors come back here through the jump buffer. Only the
+// caller's objects are touched after the jump is set, so no destructor is skipped.
+bool ReadRows(jpeg_decompress_struct& info, JpegErrors& errors, const BYTE* pData, size_t nSize, PictureError& error,
+              std::vector<BYTE>& rows, int& nOrientation)
+{
+    if (setjmp(errors.jump))
+        return false;
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, pData, static_cast<unsigned long>(nSize));
+    jpeg_save_markers(&info, APP1_MARKER, 0xFFFF);
+    jpeg_read_header(&info, TRUE);
+    nOrientation = FindOrientation(info);
+    const bool bSwap = SwapsSides(nOrientation);
+    if (!IsAcceptedPictureSize(bSwap ? info.image_height : info.image_width, bSwap ? info.image_width : info.image_height)) {
+        error = PictureError::TooLarge;
+        return false;
+    }
+    info.out_color_space = JCS_EXT_BGR;
+    jpeg_start_decompress(&info);
+    const size_t nStride = 3 * static_cast<size_t>(info.output_width);
+    rows.resize(nStride * info.output_height);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW pRow = rows.data() + nStride * info.output_scanline;
+        jpeg_read_scanlines(&info, &pRow, 1);
+    }
+    return true;
+}
+
+} // namespace
+
+bool IsJpegSignature(const BYTE* pData, size_t nSize)
+{
+    return nSize >= 3 && pData[0] == 0xFF && pData[1] == 0xD8 && pData[2] == 0xFF;
+}
+
+PictureError DecodeJpeg(const BYTE* pData, size_t nSize, DecodedPicture& picture)
+{
+    if (!IsJpegSignature(pData, nSize))
+        return PictureError::Unrecognised;
+    jpeg_decompress_struct info{};
+    JpegErrors errors{};
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = &OnError;
+    errors.manager.output_message = &OnMessage;
+    PictureError error = PictureError::Unrecognised;
+    std::vector<BYTE> rows;
+    int nOrientation = 1;
+    const bool bRead = ReadRows(info, errors, pData, nSize, error, rows, nOrientation);
+    const int w = static_cast<int>(info.output_width), h = static_cast<int>(info.output_height);
+    jpeg_destroy_decompress(&info);
+    if (!bRead)
+        return error;
+    StoreUprightRows(picture, 24, w, h, rows.data(), 3 * static_cast<std::ptrdiff_t>(w), nOrientation);
+    return PictureError::None;
+}
