@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need; does nothing when all are present.
+# `setup.sh fuzz` adds clang and its sanitizer and libFuzzer runtimes for scripts/fuzz.sh.
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,9 @@ packages=(
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-powerline
   googletest libgtest-dev libbenchmark-dev
 )
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
