@@ -13,7 +13,10 @@ cmake --build build/fuzz --target quorvel-demo-game quorvel-fuzz-seeds $(printf 
 cmake -DDEMO=build/fuzz/bin/quorvel-demo-game -DSEEDS=build/fuzz/bin/quorvel-fuzz-seeds -DOUT=build/fuzz/fuzz \
   -P fuzz/seeds/makeseeds.cmake
 
-scratch=$(mktemp -d "${XDG_RUNTIME_DIR:-/tmp}/quorvel-fuzz.XXXXXX")
+# The targets write each input to a scratch folder: in memory when there is /dev/shm.
+base=/dev/shm
+[ -d "$base" ] && [ -w "$base" ] || base=${TMPDIR:-/tmp}
+scratch=$(mktemp -d "$base/quorvel-fuzz.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
