@@ -4,8 +4,9 @@
 // every slot holds its original faces or is flagged, and restore-all gives back the original pack.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstring>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <thread>
@@ -18,7 +19,6 @@
 #include "facedata/faceslots.h"
 #include "gamedata/graphicpalette.h"
 #include "gamedata/packstore.h"
-#include "graphics/dib.h"
 #include "graphics/dibpal.h"
 #include "platform/core/datapath.h"
 #include "reliability/demogame.h"
@@ -140,10 +140,15 @@ CDIBPal CrashConsistency::s_palette;
 
 TEST_F(CrashConsistency, EveryKillLeavesARestorablePack)
 {
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_FALSE(RunChild(std::chrono::microseconds(-1)));
-    const auto span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-    RestoreAll();
+    // The kill moments spread over the shortest of three whole runs of the work.
+    auto span = std::chrono::microseconds::max();
+    for (int run = 0; run < 3; ++run) {
+        RemoveBackup();
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_FALSE(RunChild(std::chrono::microseconds(-1)));
+        span = std::min(span, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start));
+        RestoreAll();
+    }
 
     std::mt19937 random(20);
     std::uniform_int_distribution<long long> moment(0, span.count());
@@ -157,6 +162,8 @@ TEST_F(CrashConsistency, EveryKillLeavesARestorablePack)
         RestoreAll();
         ASSERT_TRUE(ReadFileBytes(GetFacePackPath().str()) == *s_pPack) << "trial " << trial << ": restore-all";
     }
+    std::printf("%d of %d kills inside the work (%d during the backup); %d flagged slots found\n", killed, kKills,
+                m_nMidBackup, m_nFlagged);
     // The kills fell inside the work: during the backup, and while slots were flagged.
     EXPECT_GT(killed, kKills / 2);
     EXPECT_GT(m_nMidBackup, 0);
