@@ -7,6 +7,7 @@
 #include "platform/window/styles.h"
 #include "platform/window/toplevel.h"
 #include "platform/window/winclass.h"
+#include "vo/moviectrl.h"
 #include "vo/voctrl.h"
 
 IMPLEMENT_DYNAMIC(CGameApp, CWinApp)
@@ -30,6 +31,7 @@ BOOL CGameApp::InitInstance()
     if (!RegisterWindowClass())
         return FALSE;
     RegisterVOCtrlClass();
+    RegisterMovieCtrlClass();
     RegisterDocTemplate();
     SetEUDCFont(GetEudcFontPath());
     if (!ProcessCommandLine())

@@ -308,6 +308,7 @@ void CGameView::OnSize(UINT nType, int cx, int cy)
 {
     if (m_hMemDC && !m_bResizing)
         FitViewToWorld(cx, cy);
+    MoveMovieOverClient();
     // CVOWindow's own fitting to the scroll limits is replaced by the fitting to the world.
     CView::OnSize(nType, cx, cy);
     UpdateBars();

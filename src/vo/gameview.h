@@ -3,14 +3,30 @@
 // the world exceeds the client area, and fits its frame to the picture.
 #pragma once
 
+#include <memory>
+
+#include "platform/window/messages.h"
 #include "vo/visualobjectlist.h"
 #include "vo/vowindow.h"
 
+class CMovieCtrl;
 class CScrollBar;
 
 // Size of the world without a background.
 constexpr int GV_DEFAULTWORLDCX = 640;
 constexpr int GV_DEFAULTWORLDCY = 480;
+
+// Control ID of the movie control that covers the view.
+constexpr UINT GV_MOVIE_ID = 100;
+
+// m_nMovieFlags: a movie is shown; it repeats; a left or right press on it ends it.
+constexpr int GVM_SHOWN = 0x1;
+constexpr int GVM_REPEAT = 0x2;
+constexpr int GVM_ENDONLBUTTON = 0x4;
+constexpr int GVM_ENDONRBUTTON = 0x8;
+
+// Posted to the view to end the movie after the control's report has returned.
+constexpr UINT WM_GV_ENDMOVIE = WM_APP + 0x119;
 
 // CalcWindowRect's adjustment type that adds the client edge and the needed scroll bars.
 constexpr UINT GV_ADJUSTOUTSIDE = 1;
@@ -19,7 +35,8 @@ class CGameView : public CVOWindow {
     DECLARE_DYNCREATE(CGameView)
 
 public:
-    CGameView() { m_nID = VO_MAINVIEW_ID; }
+    CGameView();
+    ~CGameView() override;
 
     // Before the initial update only answers 1; then sizes the scroll bars and the frame to the picture.
     BOOL SetBackground(CDIB* pBackground) override;
@@ -36,6 +53,12 @@ public:
     virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll = TRUE);
     // Moves the origin by the size within the scroll limits; FALSE when it stays.
     virtual BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE);
+    // Covers the client area with a movie control playing the file (nPlayFlags, pRect and nSpeed go to
+    // its SetPlayOptions) and adds nFlags (GVM_ bits) to the movie flags; FALSE when it cannot play.
+    virtual BOOL PlayMovie(LPCTSTR lpszSource, int nFlags, int nPlayFlags, const RECT* pRect, int nSpeed);
+    virtual void StopMovie();
+    CMovieCtrl* GetMovie() const { return m_pMovie.get(); }
+    int GetMovieFlags() const { return m_nMovieFlags; }
 
     // Zero page sizes become a tenth of the total, zero line sizes a tenth of the page.
     void SetScrollSizes(SIZE sizeTotal, SIZE sizePage = CSize(), SIZE sizeLine = CSize());
@@ -63,7 +86,10 @@ protected:
     };
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnSize(UINT nType, int cx, int cy) override;
+    void OnDestroy() override;
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
 
@@ -90,9 +116,16 @@ protected:
     void MoveOrigin(POINT pt);
     // Shows the dirty rectangles with the next paint.
     void InvalidateDirtyRects();
+    // The answer to a report of the movie control.
+    BOOL OnMovieReport(int nCode);
+    // Frees the room the bars take so that the movie covers what the view shows.
+    void DropScrollRoom();
+    void MoveMovieOverClient();
 
     BOOL m_bResizing = FALSE;
     BOOL m_bInitialUpdateDone = FALSE;
+    std::unique_ptr<CMovieCtrl> m_pMovie;
+    int m_nMovieFlags = 0;
     CSize m_totalSize;
     CSize m_pageSize;
     CSize m_lineSize;

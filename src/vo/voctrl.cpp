@@ -5,43 +5,12 @@
 #include "platform/window/styles.h"
 #include "platform/window/windowtree.h"
 #include "platform/window/winclass.h"
+#include "vo/ctrlclass.h"
 #include "vo/visualobjectlist.h"
 
 IMPLEMENT_DYNCREATE(CVOCtrl, CVOWindow)
 
-namespace {
-
-// The control made for a window of a dialog template: it deletes itself with its window.
-class CTemplateVOCtrl : public CVOCtrl {
-protected:
-    void PostNcDestroy() override { delete this; }
-};
-
-// Runs the first message of each new "VOCtrl" window that no control object is creating: makes the
-// control, hands the window to the common procedure and passes the message on.
-LRESULT VOCtrlClassProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    if (CWnd::FromHandlePermanent(hWnd))
-        return DefWindowProc(hWnd, nMsg, wParam, lParam);
-    auto* pCtrl = new CTemplateVOCtrl;
-    pCtrl->Attach(hWnd);
-    SetWindowLongPtr(hWnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc));
-    return AfxWndProc(hWnd, nMsg, wParam, lParam);
-}
-
-} // namespace
-
-BOOL RegisterVOCtrlClass()
-{
-    if (const WNDCLASS* pClass = FindWindowClass(VOCTRL_CLASSNAME))
-        return pClass->lpfnWndProc == &VOCtrlClassProc;
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = &VOCtrlClassProc;
-    // No cursor of its own: the window system shows the standard arrow.
-    wc.lpszClassName = VOCTRL_CLASSNAME;
-    return RegisterClass(&wc) != 0;
-}
+BOOL RegisterVOCtrlClass() { return RegisterCtrlClass<CVOCtrl>(VOCTRL_CLASSNAME, CS_DBLCLKS); }
 
 BOOL CVOCtrl::OnNcCreate(LPCREATESTRUCT lpcs)
 {

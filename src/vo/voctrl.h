@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/window/messages.h"
+#include "vo/ctrlclass.h"
 #include "vo/vowindow.h"
 
 class CVisualObject;
@@ -17,13 +18,6 @@ constexpr int VOCF_PARENTLIST = 0x8;       // the object list is asked from the 
 constexpr UINT WM_VOCTRL_DISPATCH = WM_USER + 0x100;      // lParam: int[4] type, a, b, c
 constexpr UINT WM_VOCTRL_GETBACKGROUND = WM_USER + 0x103; // lParam: CDIB** to fill
 constexpr UINT WM_VOCTRL_GETLIST = WM_USER + 0x104;       // lParam: CVisualObjectList** to fill
-
-// Event codes in the high word of the WM_COMMAND reports.
-constexpr int VOCN_LBUTTONDOWN = 1;
-constexpr int VOCN_LBUTTONUP = 2;
-constexpr int VOCN_RBUTTONDOWN = 3;
-constexpr int VOCN_LBUTTONDBLCLK = 5;
-constexpr int VOCN_MOUSEMOVE = 6;
 
 constexpr LPCTSTR VOCTRL_CLASSNAME = "VOCtrl";
 

@@ -12,6 +12,7 @@
 #include "gamedata/packstore.h"
 #include "graphics/dibpal.h"
 #include "platform/core/datapath.h"
+#include "platform/media/videodecoder.h"
 #include "support/runtool.h"
 #include "support/tempdir.h"
 
@@ -114,6 +115,11 @@ void CheckPalettesAndPictures(const TempDir& dir)
         EXPECT_EQ(file[28], p.bits) << p.name;
         EXPECT_EQ(file.size(), 54 + table + static_cast<size_t>(stride * p.height)) << p.name;
     }
+    CVideoDecoder movie;
+    ASSERT_TRUE(movie.Open(dir.file("Samples/demo_movie.avi").c_str()));
+    EXPECT_EQ(movie.GetFrameSize(), CSize(160, 120));
+    EXPECT_EQ(movie.GetFrameCount(), 45);
+    EXPECT_EQ(movie.GetFrameRate(), 15000);
 }
 
 // The skinned dialogs' graphics: caption pieces without the key colour and with the inactive row

@@ -1,4 +1,4 @@
-// ui-gallery renders both pages of the program's widgets on a demo game headless, and refuses
+// ui-gallery renders the pages of the program's widgets on a demo game headless, and refuses
 // misuse and a missing game clearly.
 #include <gtest/gtest.h>
 
@@ -19,9 +19,12 @@ TEST(UiGallery, ScreenshotOfTheDemoGameAndClearFailures)
     ASSERT_EQ(RunTool("ui-gallery", {"--game", game, "--page", "2", "--screenshot", shot2}), 0);
     EXPECT_EQ(ReadFileBytes(shot2).substr(0, 4), "\x89PNG");
     EXPECT_NE(ReadFileBytes(shot2), ReadFileBytes(shot));
+    const std::string shot3 = dir.file("gallery3.png");
+    ASSERT_EQ(RunTool("ui-gallery", {"--game", game, "--page", "3", "--screenshot", shot3}), 0);
+    EXPECT_EQ(ReadFileBytes(shot3).substr(0, 4), "\x89PNG");
 
     const std::string err = dir.file("err.txt");
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"--bogus"}, {"--page", "3"}, {"--page"}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--bogus"}, {"--page", "4"}, {"--page"}}) {
         EXPECT_EQ(RunTool("ui-gallery", args, err), 2) << args[0];
         EXPECT_NE(ReadFileBytes(err).find("usage: ui-gallery"), std::string::npos);
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "bmpfile.h"
+#include "demomovie.h"
 #include "demopalettes.h"
 #include "facepainter.h"
 #include "gameimages.h"
@@ -128,5 +129,6 @@ BOOL GenerateDemoGame(const std::string& folder)
     const Scenery scenery = PaintScenery();
     ok = WriteDemoScenario(base.c_str()) && ok;
     ok = WriteBmp8((base + "back800.vx").c_str(), SCENERY_WIDTH, SCENERY_HEIGHT, scenery.aIndices, scenery.palette) && ok;
+    ok = WriteDemoMovie(base + "Samples/") && ok;
     return WriteSamples(base) && ok;
 }

@@ -1,5 +1,6 @@
 // CGalleryPage: one screenful of the gallery's windows. The desktop of 1280 x 800 holds one page at
-// a time: page 1 the visual objects and skinned dialogs, page 2 the dialog controls.
+// a time: page 1 the visual objects and skinned dialogs, page 2 the dialog controls, page 3 the movie
+// control and the port view.
 #pragma once
 
 #include <memory>
@@ -9,7 +10,7 @@
 class CGameDoc;
 class CHeadlessBackend;
 
-constexpr int GALLERY_PAGE_COUNT = 2;
+constexpr int GALLERY_PAGE_COUNT = 3;
 
 class CGalleryPage {
 public:

@@ -2,7 +2,8 @@
 //   ui-gallery [--game DIR] [--page N]                     runs on the display (sdl when there is one)
 //   ui-gallery [--game DIR] [--page N] --screenshot OUT.png  renders headless until idle, writes the desktop, exits
 // Page 1 (the default) shows visual objects and skinned dialogs, page 2 the dialog controls: the
-// extended dialog's buttons, the record list, colour labels and the progress window.
+// extended dialog's buttons, the record list, colour labels and the progress window, page 3 the movie
+// control and a port view steering a game view.
 // Without --game it looks for build/demo/Orvo (quorvel-demo-game writes it) from the current folder
 // and from the program's folder upwards.
 #include <cstdio>
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr char kUsage[] = "usage: ui-gallery [--game DIR] [--page 1|2] [--screenshot OUT.png]\n";
+constexpr char kUsage[] = "usage: ui-gallery [--game DIR] [--page 1|2|3] [--screenshot OUT.png]\n";
 
 struct CGalleryOptions {
     const char* pszGame = nullptr;

@@ -1,0 +1,236 @@
+#include "platform/media/videodecoder.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+#include "platform/media/medialog.h"
+
+namespace {
+
+// Frames per second (thousandths) when the file names no usable rate.
+constexpr int kDefaultRateMilli = 15000;
+constexpr int kMinRateMilli = 1000;
+constexpr int kMaxRateMilli = 120000;
+
+// Pipes, devices and folders could block a read or never end.
+bool IsRegularFile(const char* pszPath)
+{
+    struct stat st{};
+    return pszPath && ::stat(pszPath, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+int RateOf(const AVStream* pStream)
+{
+    AVRational rate = pStream->avg_frame_rate;
+    if (rate.num <= 0 || rate.den <= 0)
+        rate = pStream->r_frame_rate;
+    if (rate.num <= 0 || rate.den <= 0)
+        return kDefaultRateMilli;
+    const long long nMilli = static_cast<long long>(rate.num) * 1000 / rate.den;
+    return static_cast<int>(std::clamp<long long>(nMilli, kMinRateMilli, kMaxRateMilli));
+}
+
+} // namespace
+
+struct CVideoDecoder::CState {
+    AVFormatContext* pFormat = nullptr;
+    AVCodecContext* pCodec = nullptr;
+    SwsContext* pScaler = nullptr;
+    AVPacket* pPacket = nullptr;
+    AVFrame* pFrame = nullptr;
+    int nStream = -1;
+    bool bDraining = false;
+
+    ~CState()
+    {
+        sws_freeContext(pScaler);
+        av_frame_free(&pFrame);
+        av_packet_free(&pPacket);
+        avcodec_free_context(&pCodec);
+        avformat_close_input(&pFormat);
+    }
+
+    bool OpenStream(const char* pszPath)
+    {
+        if (avformat_open_input(&pFormat, pszPath, nullptr, nullptr) < 0 ||
+            avformat_find_stream_info(pFormat, nullptr) < 0)
+            return false;
+        const AVCodec* pDecoder = nullptr;
+        nStream = av_find_best_stream(pFormat, AVMEDIA_TYPE_VIDEO, -1, -1, &pDecoder, 0);
+        if (nStream < 0 || !pDecoder)
+            return false;
+        pCodec = avcodec_alloc_context3(pDecoder);
+        pPacket = av_packet_alloc();
+        pFrame = av_frame_alloc();
+        return pCodec && pPacket && pFrame &&
+               avcodec_parameters_to_context(pCodec, pFormat->streams[nStream]->codecpar) >= 0 &&
+               avcodec_open2(pCodec, pDecoder, nullptr) >= 0;
+    }
+
+    // The next packet of the video stream; false at the end of the file.
+    bool ReadPacket()
+    {
+        while (av_read_frame(pFormat, pPacket) >= 0) {
+            if (pPacket->stream_index == nStream)
+                return true;
+            av_packet_unref(pPacket);
+        }
+        return false;
+    }
+
+    // Converts pFrame into nWidth x nHeight 0x00RRGGBB pixels.
+    bool Convert(CSize size, std::vector<DWORD>& out)
+    {
+        if (pFrame->width <= 0 || pFrame->height <= 0)
+            return false;
+        pScaler = sws_getCachedContext(pScaler, pFrame->width, pFrame->height,
+                                       static_cast<AVPixelFormat>(pFrame->format), size.cx, size.cy,
+                                       AV_PIX_FMT_BGR0, SWS_POINT, nullptr, nullptr, nullptr);
+        if (!pScaler)
+            return false;
+        out.assign(static_cast<size_t>(size.cx) * size.cy, 0);
+        uint8_t* aDst[4] = {reinterpret_cast<uint8_t*>(out.data()), nullptr, nullptr, nullptr};
+        const int aPitch[4] = {size.cx * 4, 0, 0, 0};
+        if (sws_scale(pScaler, pFrame->data, pFrame->linesize, 0, pFrame->height, aDst, aPitch) != size.cy)
+            return false;
+        // The fourth byte comes out as 0xFF.
+        for (DWORD& dw : out)
+            dw &= 0xFFFFFF;
+        return true;
+    }
+};
+
+BOOL ProbeVideoFile(const char* pszPath)
+{
+    CVideoDecoder decoder;
+    return decoder.Open(pszPath);
+}
+
+CVideoDecoder::CVideoDecoder() = default;
+CVideoDecoder::~CVideoDecoder() = default;
+
+BOOL CVideoDecoder::IsOpen() const { return m_pState != nullptr; }
+
+void CVideoDecoder::Close()
+{
+    m_pState.reset();
+    m_size = CSize();
+    m_nFrames = 0;
+    m_nRateMilli = 0;
+    m_nNext = 0;
+    m_current.clear();
+    m_nCurrent = -1;
+    m_cache.clear();
+    m_nCacheBytes = 0;
+}
+
+BOOL CVideoDecoder::Open(const char* pszPath)
+{
+    Close();
+    if (!IsRegularFile(pszPath))
+        return FALSE;
+    QuietMediaLibraries();
+    m_pState = std::make_unique<CState>();
+    if (!m_pState->OpenStream(pszPath)) {
+        Close();
+        return FALSE;
+    }
+    const AVCodecParameters* pParams = m_pState->pFormat->streams[m_pState->nStream]->codecpar;
+    m_size = CSize(pParams->width, pParams->height);
+    m_nRateMilli = RateOf(m_pState->pFormat->streams[m_pState->nStream]);
+    const bool bSized = m_size.cx > 0 && m_size.cy > 0 && m_size.cx <= kMaxSide && m_size.cy <= kMaxSide;
+    m_nFrames = bSized ? CountFrames() : 0;
+    if (m_nFrames <= 0 || !GetFrame(0)) {
+        Close();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int CVideoDecoder::CountFrames()
+{
+    int nCount = 0;
+    while (nCount < INT_MAX && m_pState->ReadPacket()) {
+        av_packet_unref(m_pState->pPacket);
+        ++nCount;
+    }
+    return Rewind() ? nCount : 0;
+}
+
+BOOL CVideoDecoder::Rewind()
+{
+    const AVStream* pStream = m_pState->pFormat->streams[m_pState->nStream];
+    const int64_t nStart = pStream->start_time != AV_NOPTS_VALUE ? pStream->start_time : 0;
+    if (av_seek_frame(m_pState->pFormat, m_pState->nStream, nStart, AVSEEK_FLAG_BACKWARD) < 0)
+        return FALSE;
+    avcodec_flush_buffers(m_pState->pCodec);
+    m_pState->bDraining = false;
+    m_nNext = 0;
+    return TRUE;
+}
+
+BOOL CVideoDecoder::DecodeNext()
+{
+    CState& s = *m_pState;
+    for (;;) {
+        const int nResult = avcodec_receive_frame(s.pCodec, s.pFrame);
+        if (nResult >= 0) {
+            const bool bOk = s.Convert(m_size, m_current);
+            av_frame_unref(s.pFrame);
+            if (!bOk)
+                return FALSE;
+            m_nCurrent = m_nNext++;
+            return TRUE;
+        }
+        if (nResult != AVERROR(EAGAIN) || s.bDraining)
+            return FALSE;
+        if (s.ReadPacket()) {
+            // A damaged packet is skipped; the frames around it still play.
+            avcodec_send_packet(s.pCodec, s.pPacket);
+            av_packet_unref(s.pPacket);
+        } else {
+            s.bDraining = true;
+            avcodec_send_packet(s.pCodec, nullptr);
+        }
+    }
+}
+
+void CVideoDecoder::Remember(int n)
+{
+    const size_t nBytes = m_current.size() * sizeof(DWORD);
+    if (m_cache.count(n) || m_nCacheBytes + nBytes > kCacheBudget)
+        return;
+    m_cache.emplace(n, m_current);
+    m_nCacheBytes += nBytes;
+}
+
+const std::vector<DWORD>* CVideoDecoder::GetFrame(int n)
+{
+    if (!m_pState || n < 0 || n >= m_nFrames)
+        return nullptr;
+    if (auto it = m_cache.find(n); it != m_cache.end())
+        return &it->second;
+    if (n == m_nCurrent)
+        return &m_current;
+    if (n < m_nNext && !Rewind())
+        return nullptr;
+    while (m_nNext <= n) {
+        if (!DecodeNext()) {
+            // A stream cut short ends before its packets promised: the frames decoded are all.
+            if (m_pState->bDraining && m_nNext > 0)
+                m_nFrames = m_nNext;
+            return nullptr;
+        }
+        Remember(m_nCurrent);
+    }
+    return &m_current;
+}

@@ -1,0 +1,63 @@
+// CVideoDecoder: the video stream of a movie file (AVI with Cinepak, Indeo, MJPEG, raw, or anything
+// else FFmpeg reads), decoded frame by frame into 32-bit pixels. Frames already decoded are kept up
+// to a memory budget, so short clips play backwards without decoding again.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/core/geometry.h"
+#include "platform/core/types.h"
+
+// Whether the file opens as a video whose first frame decodes; no window is needed. The entry point
+// for checking untrusted files.
+BOOL ProbeVideoFile(const char* pszPath);
+
+class CVideoDecoder {
+public:
+    // Largest frame side accepted; larger headers are taken as damaged.
+    static constexpr int kMaxSide = 8192;
+    // Bytes of decoded frames kept for stepping back.
+    static constexpr size_t kCacheBudget = 64u << 20;
+
+    CVideoDecoder();
+    ~CVideoDecoder();
+    CVideoDecoder(const CVideoDecoder&) = delete;
+    CVideoDecoder& operator=(const CVideoDecoder&) = delete;
+
+    // Opens a regular file and decodes its first frame; FALSE (and closed) when that fails.
+    BOOL Open(const char* pszPath);
+    void Close();
+    BOOL IsOpen() const;
+
+    CSize GetFrameSize() const { return m_size; }
+    // The stream's packets, until decoding reaches an earlier end.
+    int GetFrameCount() const { return m_nFrames; }
+    // Frames per second in thousandths.
+    int GetFrameRate() const { return m_nRateMilli; }
+
+    // Frame n (0-based) as 0x00RRGGBB pixels, top row first; null when it cannot be decoded. The
+    // pointer stays valid until the next call.
+    const std::vector<DWORD>* GetFrame(int n);
+
+private:
+    struct CState;
+
+    // Counts the stream's packets and goes back to the start.
+    int CountFrames();
+    BOOL Rewind();
+    // Decodes the next frame into m_current; FALSE at the end or on an error.
+    BOOL DecodeNext();
+    void Remember(int n);
+
+    std::unique_ptr<CState> m_pState;
+    CSize m_size;
+    int m_nFrames = 0;
+    int m_nRateMilli = 0;
+    int m_nNext = 0; // index of the frame DecodeNext gives
+    std::vector<DWORD> m_current;
+    int m_nCurrent = -1;
+    std::map<int, std::vector<DWORD>> m_cache;
+    size_t m_nCacheBytes = 0;
+};
