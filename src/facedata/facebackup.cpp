@@ -1,5 +1,7 @@
 #include "facedata/facebackup.h"
 
+#include <filesystem>
+
 namespace {
 
 // Chunks of the face data from the face pack into the new backup, after the cleared flags.
@@ -50,9 +52,12 @@ BOOL CreateFaceBackup(CFaceProgress* pProgress, CString* pstrError)
 {
     const CString path = GetFaceBackupPath();
     CFile existing;
-    if (existing.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary)) {
-        if (existing.GetLength() == static_cast<unsigned long long>(FACE_BACKUP_SIZE))
-            return TRUE;
+    const BOOL opened = existing.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary);
+    if (opened && existing.GetLength() == static_cast<unsigned long long>(FACE_BACKUP_SIZE))
+        return TRUE;
+    // A backup that is there but wrong or unreadable is the user's only copy of the original faces.
+    std::error_code ec;
+    if (opened || std::filesystem::exists(path.str(), ec) || ec) {
         if (pstrError)
             *pstrError = FACE_BACKUP_ERROR_TEXT;
         return FALSE;

@@ -10,7 +10,8 @@
 #define FACE_BACKUP_ERROR_TEXT "顔ＣＧのバックアップファイルを作成できません"
 
 // Makes sure the backup exists. An existing backup of the right length answers 1; one of another
-// length answers 0 with FACE_BACKUP_ERROR_TEXT in *pstrError. Otherwise the backup is made from the
+// length, or one that is there but cannot be read, answers 0 with FACE_BACKUP_ERROR_TEXT in
+// *pstrError. Otherwise the backup is made from the
 // face pack (progress 0 - 26, one step per chunk) in a temporary file of the face-file folder that
 // becomes "FACES.VX" only when complete and flushed: a failed creation leaves no backup behind.
 BOOL CreateFaceBackup(CFaceProgress* pProgress = nullptr, CString* pstrError = nullptr);

@@ -99,8 +99,8 @@ BOOL COrvoDoc::PrepareFaceBackup()
     CString strError;
     if (CreateFaceBackup(s_pHost ? s_pHost->GetBackupProgress() : nullptr, &strError))
         return TRUE;
-    if (!strError.IsEmpty())
-        AfxMessageBox(strError, MB_OK | MB_ICONERROR);
+    // A backup that could not be made is reported too: the editor never ends without a word.
+    AfxMessageBox(strError.IsEmpty() ? CString(FACE_BACKUP_ERROR_TEXT) : strError, MB_OK | MB_ICONERROR);
     return FALSE;
 }
 

@@ -59,6 +59,16 @@ TEST_F(FaceBackup, ExistingBackupIsKeptOrRefusedByLength)
     }
 }
 
+TEST_F(FaceBackup, ABackupThatCannotBeReadIsRefusedAndKept)
+{
+    std::filesystem::create_symlink(FACE_BACKUP_NAME, BackupPath());  // a loop: there, but never opens
+    CString error;
+    EXPECT_FALSE(CreateFaceBackup(nullptr, &error));
+    EXPECT_STREQ(error, FACE_BACKUP_ERROR_TEXT);
+    EXPECT_TRUE(std::filesystem::is_symlink(BackupPath()));
+    EXPECT_FALSE(std::filesystem::exists(BackupPath() + ".part"));
+}
+
 TEST_F(FaceBackup, FailedCreationLeavesNothing)
 {
     std::filesystem::resize_file(PackPath(), FACE_PACK_DATA_END - 1);  // the last read comes up short

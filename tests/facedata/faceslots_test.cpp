@@ -8,24 +8,13 @@
 #include "gamedata/packstore.h"
 #include "graphics/dib.h"
 #include "support/forkedholder.h"
+#include "support/previewhost.h"
 
 namespace {
 
 // The face edit dialog's side: the preview images and a log of what it was asked to do.
-class RecordingHost : public CFaceSlotHost {
+class RecordingHost : public CPreviewHost {
 public:
-    ~RecordingHost() override
-    {
-        for (CDIB* p : m_apPreview)
-            if (p) p->Release();
-    }
-    CDIB* GetPreviewImage(int nID) override { return m_apPreview[nID - IDC_PREVIEW_SMALL]; }
-    void SetPreviewImage(int nID, CDIB* pImage) override
-    {
-        CDIB*& slot = m_apPreview[nID - IDC_PREVIEW_SMALL];
-        if (slot) slot->Release();
-        slot = pImage;
-    }
     void OnSlotTakenIn(int slot) override { m_log += FormatString("label %d;", slot).str(); }
     void RefreshSelectedSlot() override { m_log += "slot;"; }
     void RefreshGrid() override { m_log += "grid;"; }
@@ -38,10 +27,8 @@ public:
     void BeginWait() override { m_log += "wait;"; }
     void EndWait() override { m_log += "done;"; }
 
-    CDIB* m_apPreview[2] = {};
     std::string m_log;
     CString m_strQuestion;
-    BOOL m_bAnswer = TRUE;
 };
 
 class FaceSlotOps : public FacePackTest {

@@ -142,6 +142,12 @@ TEST_F(OrvoDocTest, MissingDataEndsTheNewDocument)
         {"no game folder", [] { SetDataFolders("", GetFaceFileFolder()); }, nullptr},
         {"a backup of another length", [this] { MakeSparseFile("FACES.VX", 0); },
          "顔ＣＧのバックアップファイルを作成できません"},
+        {"a backup that cannot be made",
+         [this] {
+             std::filesystem::remove(Path("FACES.VX"));
+             std::filesystem::create_directory(Path("FACES.VX.part"));
+         },
+         "顔ＣＧのバックアップファイルを作成できません"},
     };
     const CString strGame = GetGameFolder();
     for (const Case& c : cases) {

@@ -10,5 +10,10 @@ std::string ToolPath(const std::string& name);
 // program never asks; standard error and output go to errPath and outPath when given.
 int RunProgram(const std::string& path, std::vector<std::string> args, const std::string& errPath = "",
                const std::string& outPath = "");
+// RunProgram with a time limit: a program still running after nSeconds is killed and the answer
+// is RUN_TIMED_OUT.
+constexpr int RUN_TIMED_OUT = -2;
+int RunProgramWithin(int nSeconds, const std::string& path, std::vector<std::string> args,
+                     const std::string& errPath = "", const std::string& outPath = "");
 // RunProgram of a tool built beside the test.
 int RunTool(const std::string& tool, std::vector<std::string> args, const std::string& errPath = "");
