@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "facedata/facefile.h"
+#include "facedata/picturefile.h"
+#include "facedata/picturewriter.h"
 #include "gamedata/packformat.h"
 #include "gamedata/packstore.h"
 #include "gamedata/packwriter.h"
@@ -17,6 +19,7 @@
 #include "graphics/dibprompt.h"
 #include "platform/core/cp932.h"
 #include "platform/core/datapath.h"
+#include "platform/media/videowriter.h"
 
 namespace {
 
@@ -131,6 +134,27 @@ void WriteBitmapSeeds(CSeedWriter& seeds, const std::string& game)
         seeds.Write(target, "small8.bmp", CutBmp(background, 40, 30, 8));
         seeds.Write(target, "small24.bmp", CutBmp(background, 33, 21, 24));
     }
+    // The same small pictures as a paletted PNG, an RGB PNG and a JPEG stored turned (Exif 6).
+    DecodedPicture small8, small24;
+    const Bytes bmp8 = CutBmp(background, 40, 30, 8), bmp24 = CutBmp(background, 33, 21, 24);
+    if (DecodePicture(bmp8.data(), bmp8.size(), small8) != PictureError::None ||
+        DecodePicture(bmp24.data(), bmp24.size(), small24) != PictureError::None ||
+        !WritePicturePng(seeds.PathOf("bitmapimport", "small8.png").c_str(), small8) ||
+        !WritePicturePng(seeds.PathOf("bitmapimport", "small24.png").c_str(), small24) ||
+        !WritePictureJpeg(seeds.PathOf("bitmapimport", "small24.jpg").c_str(), small24, 80, 6))
+        seeds.Fail();
+}
+
+// Two tiny movies: MJPEG (lossy, key frames) and raw frames.
+void WriteVideoSeeds(CSeedWriter& seeds)
+{
+    const auto paint = [](int n, std::vector<DWORD>& pixels) {
+        for (size_t k = 0; k < pixels.size(); ++k)
+            pixels[k] = static_cast<DWORD>((k * 7 + n * 40) & 0xFF) * 0x010203u;
+    };
+    if (!WriteVideoFile(seeds.PathOf("video", "mjpeg.avi").c_str(), CSize(32, 24), 4, 10, VideoCodec::Mjpeg, paint) ||
+        !WriteVideoFile(seeds.PathOf("video", "raw.avi").c_str(), CSize(16, 12), 3, 10, VideoCodec::Raw, paint))
+        seeds.Fail();
 }
 
 void WriteScenarioSeeds(CSeedWriter& seeds, const std::string& game)
@@ -173,6 +197,7 @@ int main(int argc, char** argv)
     WriteBitmapSeeds(seeds, game);
     WriteScenarioSeeds(seeds, game);
     WriteTextSeeds(seeds, game);
+    WriteVideoSeeds(seeds);
     if (!seeds.Ok()) {
         std::fprintf(stderr, "%s: cannot make every seed from %s\n", argv[0], argv[1]);
         return 1;
