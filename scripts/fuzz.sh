@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang (build/fuzz, QUORVEL_FUZZ) and runs each for SECONDS (default
-# 60) on its seeds from a demo game and its saved crashers. Fails on any crash, leak or timeout; a
-# failing input is left in build/fuzz/findings/TARGET/.
+# scripts/fuzz.sh [SECONDS [TARGET...]]: builds the fuzz targets with clang (build/fuzz,
+# QUORVEL_FUZZ) and runs each (or only the TARGETs named) for SECONDS (default 60) on its seeds from
+# a demo game and its saved crashers. Fails on any crash, leak or timeout; a failing input is left
+# in build/fuzz/findings/TARGET/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+shift $(( $# > 0 ? 1 : 0 ))
 scripts/setup.sh fuzz
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUORVEL_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-targets=$(sed -n '/^set(QUORVEL_FUZZ_TARGETS/,/^)/{/^  /p}' fuzz/CMakeLists.txt)
+targets=${*:-$(sed -n '/^set(QUORVEL_FUZZ_TARGETS/,/^)/{/^  /p}' fuzz/CMakeLists.txt)}
 cmake --build build/fuzz --target quorvel-demo-game quorvel-fuzz-seeds $(printf 'fuzz_%s ' $targets)
 cmake -DDEMO=build/fuzz/bin/quorvel-demo-game -DSEEDS=build/fuzz/bin/quorvel-fuzz-seeds -DOUT=build/fuzz/fuzz \
   -P fuzz/seeds/makeseeds.cmake
