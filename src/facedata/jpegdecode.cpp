@@ -33,16 +33,15 @@ int FindOrientation(const jpeg_decompress_struct& info)
 }
 
 // Four-channel rows (CMYK and YCCK files) become blue-green-red rows of 3 bytes a pixel, in place.
-// Files with the Adobe marker, as Photoshop writes them, hold every ink inverted (255: no ink).
-void CmykToBgr(std::vector<BYTE>& rows, bool bInverted)
+// Their inks are stored inverted (255: no ink), as Photoshop writes them and other viewers read them.
+void CmykToBgr(std::vector<BYTE>& rows)
 {
     const size_t nPixels = rows.size() / 4;
     for (size_t i = 0; i < nPixels; ++i) {
-        int light[4];  // 255 - ink of cyan, magenta, yellow and black
-        for (int k = 0; k < 4; ++k)
-            light[k] = bInverted ? rows[4 * i + k] : 255 - rows[4 * i + k];
+        const BYTE* pLight = &rows[4 * i];  // 255 - ink of cyan, magenta, yellow and black
+        const int bgr[3] = {pLight[2], pLight[1], pLight[0]}, black = pLight[3];
         for (int k = 0; k < 3; ++k)
-            rows[3 * i + k] = static_cast<BYTE>((light[2 - k] * light[3] + 127) / 255);
+            rows[3 * i + k] = static_cast<BYTE>((bgr[k] * black + 127) / 255);
     }
     rows.resize(3 * nPixels);
 }
@@ -74,7 +73,7 @@ bool ReadRows(jpeg_decompress_struct& info, JpegErrors& errors, const BYTE* pDat
         jpeg_read_scanlines(&info, &pRow, 1);
     }
     if (bCmyk)
-        CmykToBgr(rows, info.saw_Adobe_marker);
+        CmykToBgr(rows);
     return true;
 }
 

@@ -38,7 +38,7 @@ DecodedPicture GradientPicture(int w, int h)
 }
 
 // A 16 × 16 JPEG of one ink mix (cyan, magenta, yellow, black; 255 full ink) in a four-channel
-// colour space, with the Adobe marker and inverted inks as Photoshop writes them, or without both.
+// colour space, the inks inverted as Photoshop writes them, with or without the Adobe marker.
 std::string CmykJpeg(const BYTE (&ink)[4], J_COLOR_SPACE space, bool bAdobe)
 {
     jpeg_compress_struct info{};
@@ -57,7 +57,7 @@ std::string CmykJpeg(const BYTE (&ink)[4], J_COLOR_SPACE space, bool bAdobe)
     jpeg_start_compress(&info, TRUE);
     BYTE row[16 * 4];
     for (int i = 0; i < 16 * 4; ++i)
-        row[i] = static_cast<BYTE>(bAdobe ? 255 - ink[i % 4] : ink[i % 4]);
+        row[i] = static_cast<BYTE>(255 - ink[i % 4]);
     while (info.next_scanline < info.image_height) {
         JSAMPROW pRow = row;
         jpeg_write_scanlines(&info, &pRow, 1);
