@@ -32,6 +32,20 @@ int FindOrientation(const jpeg_decompress_struct& info)
     return 1;
 }
 
+// Four-channel rows (CMYK and YCCK files) become blue-green-red rows of 3 bytes a pixel, in place.
+// Their inks are stored inverted (255: no ink), as Photoshop writes them and other viewers read them.
+void CmykToBgr(std::vector<BYTE>& rows)
+{
+    const size_t nPixels = rows.size() / 4;
+    for (size_t i = 0; i < nPixels; ++i) {
+        const BYTE* pLight = &rows[4 * i];  // 255 - ink of cyan, magenta, yellow and black
+        const int bgr[3] = {pLight[2], pLight[1], pLight[0]}, black = pLight[3];
+        for (int k = 0; k < 3; ++k)
+            rows[3 * i + k] = static_cast<BYTE>((bgr[k] * black + 127) / 255);
+    }
+    rows.resize(3 * nPixels);
+}
+
 // Decodes into top-down rows; libjpeg's errors come back here through the jump buffer. Only the
 // caller's objects are touched after the jump is set, so no destructor is skipped.
 bool ReadRows(jpeg_decompress_struct& info, JpegErrors& errors, const BYTE* pData, size_t nSize, PictureError& error,
@@ -49,14 +63,17 @@ bool ReadRows(jpeg_decompress_struct& info, JpegErrors& errors, const BYTE* pDat
         error = PictureError::TooLarge;
         return false;
     }
-    info.out_color_space = JCS_EXT_BGR;
+    const bool bCmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = bCmyk ? JCS_CMYK : JCS_EXT_BGR;
     jpeg_start_decompress(&info);
-    const size_t nStride = 3 * static_cast<size_t>(info.output_width);
+    const size_t nStride = static_cast<size_t>(info.output_components) * info.output_width;
     rows.resize(nStride * info.output_height);
     while (info.output_scanline < info.output_height) {
         JSAMPROW pRow = rows.data() + nStride * info.output_scanline;
         jpeg_read_scanlines(&info, &pRow, 1);
     }
+    if (bCmyk)
+        CmykToBgr(rows);
     return true;
 }
 

@@ -1,5 +1,5 @@
-// JPEG pictures through libjpeg(-turbo): 24-bit blue-green-red, turned upright by the orientation
-// of their Exif block, so that phone photos stand as they were taken.
+// JPEG pictures through libjpeg(-turbo): 24-bit blue-green-red (CMYK and YCCK files by their inks),
+// turned upright by the orientation of their Exif block, so that phone photos stand as they were taken.
 #pragma once
 
 #include "facedata/decodedpicture.h"

@@ -2,7 +2,10 @@
 // turned upright by their Exif orientation; the orientation tag itself and the eight turns.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+
+#include <jpeglib.h>
 
 #include "facedata/exiforientation.h"
 #include "facedata/picturefile.h"
@@ -32,6 +35,38 @@ DecodedPicture GradientPicture(int w, int h)
             p[0] = 96, p[1] = static_cast<BYTE>(40 + 160 * y / h), p[2] = static_cast<BYTE>(30 + 190 * x / w);
         }
     return picture;
+}
+
+// A 16 × 16 JPEG of one ink mix (cyan, magenta, yellow, black; 255 full ink) in a four-channel
+// colour space, the inks inverted as Photoshop writes them, with or without the Adobe marker.
+std::string CmykJpeg(const BYTE (&ink)[4], J_COLOR_SPACE space, bool bAdobe)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* pOut = nullptr;
+    unsigned long nOut = 0;
+    jpeg_mem_dest(&info, &pOut, &nOut);
+    info.image_width = info.image_height = 16;
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_colorspace(&info, space);
+    info.write_Adobe_marker = bAdobe;
+    jpeg_start_compress(&info, TRUE);
+    BYTE row[16 * 4];
+    for (int i = 0; i < 16 * 4; ++i)
+        row[i] = static_cast<BYTE>(255 - ink[i % 4]);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW pRow = row;
+        jpeg_write_scanlines(&info, &pRow, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string bytes(reinterpret_cast<const char*>(pOut), nOut);
+    std::free(pOut);
+    return bytes;
 }
 
 std::string Exif(const std::string& tiff) { return std::string("Exif\0\0", 6) + tiff; }
@@ -125,4 +160,32 @@ TEST(JpegDecode, BrokenAndOversizedFilesAreRefused)
         DecodedPicture read;
         EXPECT_EQ(DecodePicture(reinterpret_cast<const BYTE*>(c.bytes.data()), c.bytes.size(), read), c.error) << c.name;
     }
+}
+
+TEST(JpegDecode, CmykAndYcckJpegsReadAsTheirPrintedColours)
+{
+    const struct {
+        BYTE ink[4];
+        BYTE bgr[3];
+    } cases[] = {
+        {{0, 0, 0, 0}, {255, 255, 255}},    // no ink: white
+        {{255, 0, 0, 0}, {255, 255, 0}},    // cyan
+        {{0, 255, 255, 0}, {0, 0, 255}},    // magenta and yellow: red
+        {{0, 0, 0, 255}, {0, 0, 0}},        // black
+        {{0, 0, 255, 128}, {0, 127, 127}},  // yellow on half black: dark yellow
+    };
+    // Without the Adobe marker four channels are taken as CMYK, so YCCK always carries it.
+    const std::pair<J_COLOR_SPACE, bool> forms[] = {{JCS_CMYK, true}, {JCS_YCCK, true}, {JCS_CMYK, false}};
+    for (const auto& c : cases)
+        for (const auto& [space, bAdobe] : forms) {
+            const std::string jpeg = CmykJpeg(c.ink, space, bAdobe);
+            DecodedPicture read;
+            ASSERT_EQ(DecodePicture(reinterpret_cast<const BYTE*>(jpeg.data()), jpeg.size(), read), PictureError::None);
+            ASSERT_EQ(read.nBitCount, 24);
+            ASSERT_EQ(read.nWidth, 16);
+            for (size_t i = 0; i < read.rows.size(); ++i)
+                ASSERT_LE(std::abs(read.rows[i] - c.bgr[i % 3]), 3)
+                    << "ink " << +c.ink[0] << " " << +c.ink[1] << " " << +c.ink[2] << " " << +c.ink[3] << ", space "
+                    << space << ", Adobe " << bAdobe << ", byte " << i;
+        }
 }

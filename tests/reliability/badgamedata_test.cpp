@@ -10,6 +10,9 @@
 #include <sstream>
 
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "facedata/facelayout.h"
@@ -73,8 +76,31 @@ FolderState StateOf(const fs::path& folder)
     return state;
 }
 
+// Takes from this process and every program it starts the power to read past a file's permissions,
+// so that a file made unreadable is unreadable to the editor even when the tests run as root. Where
+// the power cannot be given up for good (no right to shrink the bounding set) it is kept.
+void GiveUpReadingPastPermissions()
+{
+    const int caps[] = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH};
+    for (int cap : caps)
+        if (prctl(PR_CAPBSET_DROP, cap, 0, 0, 0) != 0)
+            return;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (syscall(SYS_capget, &header, data) != 0)
+        return;
+    for (int cap : caps) {
+        const __u32 bit = CAP_TO_MASK(cap);
+        data[CAP_TO_INDEX(cap)].effective &= ~bit;
+        data[CAP_TO_INDEX(cap)].permitted &= ~bit;
+        data[CAP_TO_INDEX(cap)].inheritable &= ~bit;
+    }
+    syscall(SYS_capset, &header, data);
+}
+
 class BadGameData : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { GiveUpReadingPastPermissions(); }
     BadGameData()
     {
         CopyDemoGame(Game());
@@ -95,7 +121,8 @@ protected:
         return code;
     }
 
-    // Damages the file; false when it cannot be (an unreadable file as root).
+    // Damages the file; false when it cannot be (an unreadable file to a process that reads past
+    // permissions).
     bool DamageFile(const std::string& path, Damage damage)
     {
         const std::string& bytes = m_strOriginal;
@@ -174,7 +201,7 @@ TEST_F(BadGameData, NeededFilesStopTheEditorWithOneMessageAndNothingIsWritten)
         }
     }
     if (skipped)
-        std::printf("%d unreadable cases skipped: files stay readable to this user (root)\n", skipped);
+        std::printf("%d unreadable cases skipped: files stay readable to this process\n", skipped);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Face-pack writes under SIGKILL: a forked child makes the first-run backup, pastes, restores one
 // slot, restores all and pastes again on a copy of the demo game, and is killed at a few hundred
-// seeded random moments. After each kill the backup is absent or whole with the original faces,
+// seeded random moments, each a random time into a random step of the work. After each kill the backup is absent or whole with the original faces,
 // every slot holds its original faces or is flagged, and restore-all gives back the original pack.
 #include <gtest/gtest.h>
 
@@ -8,8 +8,10 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -28,6 +30,30 @@
 namespace {
 
 constexpr int kKills = 200;
+
+// The face-pack writes of the editor, in the order a user might make them.
+using Step = bool (*)(CFaceSlots&);
+const Step kSteps[] = {
+    [](CFaceSlots&) -> bool { return CreateFaceBackup(); },
+    [](CFaceSlots& slots) -> bool {
+        return slots.LoadModifiedFlags() && ReloadSmallFaces() && slots.TakeInSlot(FACE_SLOT_FIRST, FALSE);
+    },
+    [](CFaceSlots& slots) -> bool { return slots.PasteFace(FACE_SLOT_FIRST + 5, FALSE); },
+    [](CFaceSlots& slots) -> bool { return slots.PasteFace(FACE_SLOT_FIRST + 400, FALSE); },
+    [](CFaceSlots& slots) -> bool { return slots.PasteFace(FACE_SLOT_LAST, FALSE); },
+    [](CFaceSlots& slots) -> bool { return slots.RestoreFace(FACE_SLOT_FIRST + 400, FALSE); },
+    [](CFaceSlots& slots) -> bool { return slots.RestoreAllFaces(FALSE); },
+    [](CFaceSlots& slots) -> bool {
+        return slots.TakeInSlot(FACE_SLOT_FIRST + 1, FALSE) && slots.PasteFace(FACE_SLOT_FIRST + 200, FALSE);
+    },
+};
+constexpr int kStepCount = static_cast<int>(std::size(kSteps));
+
+// When the child is killed: this long after the start of this step.
+struct KillMoment {
+    int nStep;
+    std::chrono::microseconds delay;
+};
 
 class CrashConsistency : public ::testing::Test {
 protected:
@@ -56,35 +82,51 @@ protected:
         std::filesystem::remove(GetFaceBackupPath().str() + ".part");
     }
 
-    // The work of the child: every face-pack write the editor makes, one after the other.
-    static bool DoFaceWrites()
+    // Starts the work in a child that reports each step's start through a pipe. With a kill, the
+    // child is killed kill.delay after the start of step kill.nStep, so every step is reached however
+    // loaded the machine is; without, the steps' durations are recorded. Whether the child was
+    // killed before it finished; a child that finishes must have done all the work.
+    static bool RunChild(const KillMoment* pKill, std::vector<std::chrono::microseconds>* pDurations)
     {
-        CPreviewHost host;
-        CFaceSlots slots(host, &s_palette);
-        const int first = FACE_SLOT_FIRST;
-        return CreateFaceBackup() && slots.LoadModifiedFlags() && ReloadSmallFaces() && slots.TakeInSlot(first, FALSE) &&
-               slots.PasteFace(first + 5, FALSE) && slots.PasteFace(first + 400, FALSE) &&
-               slots.PasteFace(FACE_SLOT_LAST, FALSE) && slots.RestoreFace(first + 400, FALSE) &&
-               slots.RestoreAllFaces(FALSE) && slots.TakeInSlot(first + 1, FALSE) && slots.PasteFace(first + 200, FALSE);
-    }
-
-    // Starts the work in a child and kills it after delay (never when negative); whether the
-    // child was killed before it finished. A child that finishes must have done all the work.
-    static bool RunChild(std::chrono::microseconds delay)
-    {
+        int fds[2];
+        EXPECT_EQ(pipe(fds), 0);
         const pid_t pid = fork();
-        if (pid == 0)
-            _exit(DoFaceWrites() ? 0 : 1);
-        if (delay.count() >= 0) {
-            std::this_thread::sleep_for(delay);
-            kill(pid, SIGKILL);
+        if (pid == 0) {
+            close(fds[0]);
+            _exit(DoFaceWrites(fds[1]) ? 0 : 1);
         }
+        close(fds[1]);
+        std::vector<std::chrono::steady_clock::time_point> starts;
+        for (char step = 0; read(fds[0], &step, 1) == 1;) {
+            starts.push_back(std::chrono::steady_clock::now());
+            if (pKill && step == pKill->nStep) {
+                std::this_thread::sleep_for(pKill->delay);
+                kill(pid, SIGKILL);
+                break;
+            }
+        }
+        close(fds[0]);
         int status = 0;
         EXPECT_EQ(waitpid(pid, &status, 0), pid);
         if (WIFSIGNALED(status))
             return true;
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the work failed without a kill";
+        starts.push_back(std::chrono::steady_clock::now());
+        for (size_t step = 0; pDurations && step + 1 < starts.size(); ++step)
+            pDurations->push_back(std::chrono::duration_cast<std::chrono::microseconds>(starts[step + 1] - starts[step]));
         return false;
+    }
+
+    // The work of the child: every face-pack write the editor makes, one step after the other, each
+    // step's number written to fd before it begins.
+    static bool DoFaceWrites(int fd)
+    {
+        CPreviewHost host;
+        CFaceSlots slots(host, &s_palette);
+        for (int step = 0; step < kStepCount; ++step)
+            if (const char report = static_cast<char>(step); write(fd, &report, 1) != 1 || !kSteps[step](slots))
+                return false;
+        return true;
     }
 
     // The invariants after a kill; counts what the kill interrupted in m_nMidBackup and m_nFlagged.
@@ -140,22 +182,27 @@ CDIBPal CrashConsistency::s_palette;
 
 TEST_F(CrashConsistency, EveryKillLeavesARestorablePack)
 {
-    // The kill moments spread over the shortest of three whole runs of the work.
-    auto span = std::chrono::microseconds::max();
+    // The kill moments spread over each step's shortest duration in three whole runs of the work.
+    std::vector<std::chrono::microseconds> spans(kStepCount, std::chrono::microseconds::max());
     for (int run = 0; run < 3; ++run) {
         RemoveBackup();
-        const auto start = std::chrono::steady_clock::now();
-        ASSERT_FALSE(RunChild(std::chrono::microseconds(-1)));
-        span = std::min(span, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start));
+        std::vector<std::chrono::microseconds> durations;
+        ASSERT_FALSE(RunChild(nullptr, &durations));
+        ASSERT_EQ(durations.size(), spans.size());
+        for (size_t step = 0; step < spans.size(); ++step)
+            spans[step] = std::min(spans[step], durations[step]);
         RestoreAll();
     }
 
     std::mt19937 random(20);
-    std::uniform_int_distribution<long long> moment(0, span.count());
+    std::uniform_int_distribution<int> stepOf(0, kStepCount - 1);
     int killed = 0;
     for (int trial = 0; trial < kKills; ++trial) {
         RemoveBackup();
-        killed += RunChild(std::chrono::microseconds(moment(random)));
+        const int step = stepOf(random);
+        const KillMoment moment{step, std::chrono::microseconds(
+                                          std::uniform_int_distribution<long long>(0, spans[step].count())(random))};
+        killed += RunChild(&moment, nullptr);
         CheckAfterKill(trial);
         if (HasFatalFailure())
             return;
