@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <string>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -59,10 +60,17 @@ struct CVideoDecoder::CState {
         avformat_close_input(&pFormat);
     }
 
+    // Only the AVI reader on the named file itself: probing by content would let a playlist or
+    // reference format renamed .avi open other files it names, and a name such as "cache:x.avi"
+    // would be taken for a protocol.
     bool OpenStream(const char* pszPath)
     {
-        if (avformat_open_input(&pFormat, pszPath, nullptr, nullptr) < 0 ||
-            avformat_find_stream_info(pFormat, nullptr) < 0)
+        AVDictionary* pOptions = nullptr;
+        av_dict_set(&pOptions, "protocol_whitelist", "file", 0);
+        const std::string strUrl = std::string("file:") + pszPath;
+        const int nOpened = avformat_open_input(&pFormat, strUrl.c_str(), av_find_input_format("avi"), &pOptions);
+        av_dict_free(&pOptions);
+        if (nOpened < 0 || avformat_find_stream_info(pFormat, nullptr) < 0)
             return false;
         const AVCodec* pDecoder = nullptr;
         nStream = av_find_best_stream(pFormat, AVMEDIA_TYPE_VIDEO, -1, -1, &pDecoder, 0);

@@ -1,5 +1,5 @@
-// CVideoDecoder: the video stream of a movie file (AVI with Cinepak, Indeo, MJPEG, raw, or anything
-// else FFmpeg reads), decoded frame by frame into 32-bit pixels. Frames already decoded are kept up
+// CVideoDecoder: the video stream of an AVI movie file (Cinepak, Indeo, MJPEG, raw, or any other
+// codec FFmpeg decodes), decoded frame by frame into 32-bit pixels. Frames already decoded are kept up
 // to a memory budget, so short clips play backwards without decoding again.
 #pragma once
 
