@@ -319,6 +319,23 @@ TEST_F(MovieCtrl, ANameThatLooksLikeAProtocolOpensTheNamedFile)
     EXPECT_FALSE(bOpened);
 }
 
+TEST_F(MovieCtrl, SteppingBackPastTheKeptFramesDecodesFromTheNearestKeyFrame)
+{
+    constexpr int nFrames = 40;
+    const std::string strLong = WriteTestMovie(m_dir, "long.avi", nFrames);
+    CVideoDecoder decoder(2 * kMovieCx * kMovieCy * sizeof(DWORD)); // room for two frames
+    ASSERT_TRUE(decoder.Open(strLong.c_str()));
+    ASSERT_EQ(decoder.GetFrameCount(), nFrames);
+    for (int n = nFrames - 1; n >= 0; --n) {
+        const std::vector<DWORD>* pFrame = decoder.GetFrame(n);
+        ASSERT_NE(pFrame, nullptr) << n;
+        for (CPoint pt : {CPoint(0, 0), CPoint(n % kMovieCx, 3)})
+            EXPECT_EQ((*pFrame)[pt.y * kMovieCx + pt.x], MovieTestPixel(n, pt.x, pt.y)) << n;
+    }
+    // One pass forwards and one frame a step back, not a run from the start for each.
+    EXPECT_LE(decoder.GetDecodeCount(), 2 * nFrames);
+}
+
 TEST_F(MovieCtrl, AMovieCutShortPlaysTheFramesItHasAndEnds)
 {
     const std::string strBytes = ReadFileBytes(m_strMovie);

@@ -15,8 +15,8 @@ constexpr int kMovieFps = 10; // 100 ms a frame
 
 // Frame n: a colour of its own with a diagonal stripe, so scaling and order show.
 DWORD MovieTestPixel(int n, int x, int y);
-// Writes the fixture movie (uncompressed) into the folder; its path.
-std::string WriteTestMovie(const TempDir& dir, const std::string& strName = "clip.avi");
+// Writes the fixture movie (uncompressed, every frame a key frame) into the folder; its path.
+std::string WriteTestMovie(const TempDir& dir, const std::string& strName = "clip.avi", int nFrames = kMovieFrames);
 
 struct CMovieReport {
     int nCode;
