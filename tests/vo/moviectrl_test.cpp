@@ -319,21 +319,34 @@ TEST_F(MovieCtrl, ANameThatLooksLikeAProtocolOpensTheNamedFile)
     EXPECT_FALSE(bOpened);
 }
 
-TEST_F(MovieCtrl, SteppingBackPastTheKeptFramesDecodesFromTheNearestKeyFrame)
+TEST_F(MovieCtrl, SteppingBackPastTheKeptFramesShowsTheFramesPlayedForwards)
 {
     constexpr int nFrames = 40;
-    const std::string strLong = WriteTestMovie(m_dir, "long.avi", nFrames);
-    CVideoDecoder decoder(2 * kMovieCx * kMovieCy * sizeof(DWORD)); // room for two frames
-    ASSERT_TRUE(decoder.Open(strLong.c_str()));
-    ASSERT_EQ(decoder.GetFrameCount(), nFrames);
-    for (int n = nFrames - 1; n >= 0; --n) {
-        const std::vector<DWORD>* pFrame = decoder.GetFrame(n);
-        ASSERT_NE(pFrame, nullptr) << n;
-        for (CPoint pt : {CPoint(0, 0), CPoint(n % kMovieCx, 3)})
-            EXPECT_EQ((*pFrame)[pt.y * kMovieCx + pt.x], MovieTestPixel(n, pt.x, pt.y)) << n;
+    struct Case {
+        VideoCodec codec;
+        int nMaxDecodes; // one pass forwards and one frame a step back where every frame is a key
+    } cases[] = {{VideoCodec::Raw, 2 * nFrames}, {VideoCodec::Mpeg4, nFrames * nFrames}};
+    for (const Case& c : cases) {
+        const std::string strLong = WriteTestMovie(m_dir, "long.avi", nFrames, c.codec);
+        CVideoDecoder forwards;
+        ASSERT_TRUE(forwards.Open(strLong.c_str()));
+        ASSERT_EQ(forwards.GetFrameCount(), nFrames);
+        std::vector<std::vector<DWORD>> played;
+        for (int n = 0; n < nFrames; ++n) {
+            played.push_back(*forwards.GetFrame(n));
+            if (c.codec == VideoCodec::Raw) {
+                EXPECT_EQ(played[n][3 * kMovieCx + n % kMovieCx], MovieTestPixel(n, n % kMovieCx, 3)) << n;
+            }
+        }
+        CVideoDecoder backwards(2 * kMovieCx * kMovieCy * sizeof(DWORD)); // room for two frames
+        ASSERT_TRUE(backwards.Open(strLong.c_str()));
+        for (int n = nFrames - 1; n >= 0; --n) {
+            const std::vector<DWORD>* pFrame = backwards.GetFrame(n);
+            ASSERT_NE(pFrame, nullptr) << n;
+            EXPECT_TRUE(*pFrame == played[n]) << static_cast<int>(c.codec) << " frame " << n;
+        }
+        EXPECT_LE(backwards.GetDecodeCount(), c.nMaxDecodes);
     }
-    // One pass forwards and one frame a step back, not a run from the start for each.
-    EXPECT_LE(decoder.GetDecodeCount(), 2 * nFrames);
 }
 
 TEST_F(MovieCtrl, AMovieCutShortPlaysTheFramesItHasAndEnds)

@@ -85,6 +85,10 @@ struct CVideoDecoder::CState {
                avcodec_open2(pCodec, pDecoder, nullptr) >= 0;
     }
 
+    // Whether frames come out in another order than their packets (B-frames): counting frames from
+    // a key frame's packet would then misplace them.
+    bool Reorders() const { return pCodec->has_b_frames > 0 || pFormat->streams[nStream]->codecpar->video_delay > 0; }
+
     // The time of the read packet in the stream's units, or AV_NOPTS_VALUE.
     long long PacketTime() const { return pPacket->dts != AV_NOPTS_VALUE ? pPacket->dts : pPacket->pts; }
 
@@ -198,7 +202,7 @@ BOOL CVideoDecoder::GoBackTo(int n)
 {
     const auto it = std::upper_bound(m_keys.begin(), m_keys.end(), n,
                                      [](int nFrame, const CKeyFrame& key) { return nFrame < key.nFrame; });
-    if (it != m_keys.begin() && std::prev(it)->nFrame > 0 && SeekToKey(*std::prev(it)))
+    if (!m_pState->Reorders() && it != m_keys.begin() && std::prev(it)->nFrame > 0 && SeekToKey(*std::prev(it)))
         return TRUE;
     return Rewind();
 }
