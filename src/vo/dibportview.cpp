@@ -83,7 +83,8 @@ void CDIBPortView::EndMove()
     m_bMouseHeld = FALSE;
     m_bMayMove = FALSE;
     KillTimer(kMoveTimer);
-    ReleaseCapture();
+    if (GetCapture() == this)
+        ReleaseCapture();
 }
 
 void CDIBPortView::OnLButtonDown(UINT, CPoint point)
@@ -102,6 +103,12 @@ void CDIBPortView::OnLButtonDblClk(UINT, CPoint point)
 }
 
 void CDIBPortView::OnLButtonUp(UINT, CPoint) { EndMove(); }
+
+void CDIBPortView::OnCaptureChanged(CWnd* pWnd)
+{
+    EndMove();
+    CWnd::OnCaptureChanged(pWnd);
+}
 
 void CDIBPortView::OnMouseMove(UINT, CPoint point)
 {

@@ -37,6 +37,8 @@ protected:
     void OnLButtonDblClk(UINT nFlags, CPoint point) override;
     void OnMouseMove(UINT nFlags, CPoint point) override;
     void OnTimer(UINT_PTR nIDEvent) override;
+    // Capture taken by another window ends the move as the button's release would.
+    void OnCaptureChanged(CWnd* pWnd) override;
 
     // The port as the view's client area shows the world now.
     CRect PortFromView() const;

@@ -25,7 +25,8 @@ constexpr int GVM_REPEAT = 0x2;
 constexpr int GVM_ENDONLBUTTON = 0x4;
 constexpr int GVM_ENDONRBUTTON = 0x8;
 
-// Posted to the view to end the movie after the control's report has returned.
+// Posted to the view to end the movie after the control's report has returned; wParam: the number
+// of that movie, so that an end still queued when another movie starts leaves the new one shown.
 constexpr UINT WM_GV_ENDMOVIE = WM_APP + 0x119;
 
 // CalcWindowRect's adjustment type that adds the client edge and the needed scroll bars.
@@ -126,6 +127,8 @@ protected:
     BOOL m_bInitialUpdateDone = FALSE;
     std::unique_ptr<CMovieCtrl> m_pMovie;
     int m_nMovieFlags = 0;
+    // Movies PlayMovie has started: the number of the one shown.
+    WPARAM m_nMovieSerial = 0;
     CSize m_totalSize;
     CSize m_pageSize;
     CSize m_lineSize;

@@ -29,6 +29,7 @@ BOOL CGameView::PlayMovie(LPCTSTR lpszSource, int nFlags, int nPlayFlags, const 
     GetClientRect(&rcClient);
     m_pMovie = std::make_unique<CMovieCtrl>();
     m_nMovieFlags = GVM_SHOWN;
+    ++m_nMovieSerial;
     // Mouse reports, so that a press can end the movie; the video is centred in the cover.
     if (m_pMovie->CreateMovie(MCO_NOTIFY | WS_CHILD | WS_VISIBLE, rcClient, this, GV_MOVIE_ID)) {
         m_pMovie->SetPlayOptions(nPlayFlags, pRect, nSpeed);
@@ -70,7 +71,7 @@ BOOL CGameView::OnMovieReport(int nCode)
                       (nCode == VOCN_RBUTTONDOWN && (m_nMovieFlags & GVM_ENDONRBUTTON)) ||
                       (nCode == MCN_FINISHED && !(m_nMovieFlags & GVM_REPEAT));
     if (bEnd)
-        PostMessage(WM_GV_ENDMOVIE, 0, 0);
+        PostMessage(WM_GV_ENDMOVIE, m_nMovieSerial, 0);
     return !(bEnd && nCode == MCN_FINISHED);
 }
 
@@ -86,7 +87,8 @@ LRESULT CGameView::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     const bool bMovie = (m_nMovieFlags & GVM_SHOWN) && m_pMovie;
     switch (nMsg) {
     case WM_GV_ENDMOVIE:
-        StopMovie();
+        if (wParam == m_nMovieSerial)
+            StopMovie();
         return 0;
     case WM_QUERYNEWPALETTE:
     case WM_PALETTECHANGED:

@@ -5,6 +5,7 @@
 #include "gameviewtest.h"
 #include "graphics/dib.h"
 #include "platform/window/controls/scrollbar.h"
+#include "platform/window/input.h"
 #include "platform/window/styles.h"
 #include "vo/dibportview.h"
 #include "votest.h"
@@ -104,6 +105,18 @@ TEST_F(DIBPortView, DraggingMovesThePortWithinTheClientAndScrollsTheView)
     m_driver.AdvanceTime(PV_MOVEINTERVAL);
     m_driver.MoveMouse(Screen(30, 30));
     EXPECT_EQ(m_port.GetPortRect(), rcBefore);
+
+    // Capture taken by another window ends the move: the port no longer follows the mouse.
+    m_driver.ButtonDown(Screen(rcBefore.left + 2, rcBefore.top + 2));
+    ASSERT_TRUE(m_port.IsMoving());
+    m_pView->SetCapture();
+    EXPECT_FALSE(m_port.IsMoving());
+    EXPECT_EQ(CWnd::GetCapture(), m_pView);
+    ::ReleaseCapture();
+    m_driver.AdvanceTime(PV_MOVEINTERVAL);
+    m_driver.MoveMouse(Screen(30, 30));
+    EXPECT_EQ(m_port.GetPortRect(), rcBefore);
+    m_driver.ButtonUp(Screen(30, 30));
 
     // A press outside the port starts nothing.
     m_driver.ButtonDown(Screen(2, kImage.cy - 2));

@@ -96,4 +96,14 @@ TEST_F(GameViewMovie, TheMovieFlagsDecideWhichEventsEndTheMovie)
     // A view destroyed with its movie shown takes the movie along (TearDown).
 }
 
+TEST_F(GameViewMovie, AnEndStillPendingForAnOldMovieLeavesTheNextOneShown)
+{
+    ASSERT_TRUE(m_pView->PlayMovie(m_strMovie.c_str(), GVM_ENDONLBUTTON, MCP_WINDOW, nullptr, 1000));
+    m_pView->SendMessage(WM_COMMAND, MAKELONG(GV_MOVIE_ID, VOCN_LBUTTONDOWN), 1); // its end is posted
+    ASSERT_TRUE(m_pView->PlayMovie(m_strMovie.c_str(), 0, MCP_WINDOW, nullptr, 1000));
+    m_driver.RunUntilIdle();
+    EXPECT_NE(m_pView->GetMovie(), nullptr);
+    EXPECT_EQ(m_pView->GetMovieFlags(), GVM_SHOWN);
+}
+
 } // namespace

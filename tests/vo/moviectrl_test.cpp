@@ -11,6 +11,7 @@
 #include "platform/window/dialog.h"
 #include "platform/window/dialogtemplate.h"
 #include "platform/window/styles.h"
+#include "support/picturebytes.h"
 #include "support/uidriver.h"
 #include "vo/moviectrl.h"
 
@@ -289,9 +290,14 @@ TEST_F(MovieCtrl, FilesThatAreNoMoviesFailToOpenAndLeaveTheControlClosed)
     WriteFileBytes(m_dir.file("empty.avi"), "");
     WriteFileBytes(m_dir.file("text.avi"), "RIFF this is not a movie at all, only words.\n");
     std::filesystem::create_directory(m_dir.file("folder.avi"));
+    WriteFileBytes(m_dir.file("picture.avi"), BmpBytes(MakeTestPicture(8, 8, 24)));
+    // A playlist naming a real movie must not open that other file.
+    WriteFileBytes(m_dir.file("playlist.avi"),
+                   "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:1,\n" + m_strMovie + "\n#EXT-X-ENDLIST\n");
     Create(m_ctrl, MCO_NOTIFY | MCO_AUTOPLAY);
     ASSERT_TRUE(m_ctrl.Open(m_strMovie.c_str()));
-    for (const char* pszName : {"missing.avi", "header.avi", "empty.avi", "text.avi", "folder.avi"}) {
+    for (const char* pszName :
+         {"missing.avi", "header.avi", "empty.avi", "text.avi", "folder.avi", "picture.avi", "playlist.avi"}) {
         const std::string strPath = m_dir.file(pszName);
         EXPECT_FALSE(ProbeVideoFile(strPath.c_str())) << pszName;
         EXPECT_FALSE(m_ctrl.Open(strPath.c_str())) << pszName;
@@ -300,6 +306,47 @@ TEST_F(MovieCtrl, FilesThatAreNoMoviesFailToOpenAndLeaveTheControlClosed)
     }
     m_driver.AdvanceTime(1000);
     EXPECT_TRUE(m_parent.m_reports.empty());
+}
+
+TEST_F(MovieCtrl, ANameThatLooksLikeAProtocolOpensTheNamedFile)
+{
+    // "cache:clip.avi" is a file of its own, not the cache protocol over clip.avi.
+    WriteFileBytes(m_dir.file("cache:clip.avi"), "not a movie");
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(m_dir.path());
+    const BOOL bOpened = ProbeVideoFile("cache:clip.avi");
+    std::filesystem::current_path(cwd);
+    EXPECT_FALSE(bOpened);
+}
+
+TEST_F(MovieCtrl, SteppingBackPastTheKeptFramesShowsTheFramesPlayedForwards)
+{
+    constexpr int nFrames = 40;
+    struct Case {
+        VideoCodec codec;
+        int nMaxDecodes; // one pass forwards and one frame a step back where every frame is a key
+    } cases[] = {{VideoCodec::Raw, 2 * nFrames}, {VideoCodec::Mpeg4, nFrames * nFrames}};
+    for (const Case& c : cases) {
+        const std::string strLong = WriteTestMovie(m_dir, "long.avi", nFrames, c.codec);
+        CVideoDecoder forwards;
+        ASSERT_TRUE(forwards.Open(strLong.c_str()));
+        ASSERT_EQ(forwards.GetFrameCount(), nFrames);
+        std::vector<std::vector<DWORD>> played;
+        for (int n = 0; n < nFrames; ++n) {
+            played.push_back(*forwards.GetFrame(n));
+            if (c.codec == VideoCodec::Raw) {
+                EXPECT_EQ(played[n][3 * kMovieCx + n % kMovieCx], MovieTestPixel(n, n % kMovieCx, 3)) << n;
+            }
+        }
+        CVideoDecoder backwards(2 * kMovieCx * kMovieCy * sizeof(DWORD)); // room for two frames
+        ASSERT_TRUE(backwards.Open(strLong.c_str()));
+        for (int n = nFrames - 1; n >= 0; --n) {
+            const std::vector<DWORD>* pFrame = backwards.GetFrame(n);
+            ASSERT_NE(pFrame, nullptr) << n;
+            EXPECT_TRUE(*pFrame == played[n]) << static_cast<int>(c.codec) << " frame " << n;
+        }
+        EXPECT_LE(backwards.GetDecodeCount(), c.nMaxDecodes);
+    }
 }
 
 TEST_F(MovieCtrl, AMovieCutShortPlaysTheFramesItHasAndEnds)

@@ -13,11 +13,11 @@ DWORD MovieTestPixel(int n, int x, int y)
     return static_cast<DWORD>(((40 * n) & 0xFF) << 16 | ((200 - 30 * n) & 0xFF) << 8 | (x * 7 & 0xFF));
 }
 
-std::string WriteTestMovie(const TempDir& dir, const std::string& strName)
+std::string WriteTestMovie(const TempDir& dir, const std::string& strName, int nFrames, VideoCodec codec)
 {
     const std::string strPath = dir.file(strName);
-    const BOOL bWritten = WriteVideoFile(strPath.c_str(), CSize(kMovieCx, kMovieCy), kMovieFrames, kMovieFps,
-                                         VideoCodec::Raw, [](int n, std::vector<DWORD>& pixels) {
+    const BOOL bWritten = WriteVideoFile(strPath.c_str(), CSize(kMovieCx, kMovieCy), nFrames, kMovieFps,
+                                         codec, [](int n, std::vector<DWORD>& pixels) {
                                              for (int y = 0; y < kMovieCy; ++y)
                                                  for (int x = 0; x < kMovieCx; ++x)
                                                      pixels[y * kMovieCx + x] = MovieTestPixel(n, x, y);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/media/videowriter.h"
 #include "platform/window/wnd.h"
 #include "support/tempdir.h"
 
@@ -15,8 +16,9 @@ constexpr int kMovieFps = 10; // 100 ms a frame
 
 // Frame n: a colour of its own with a diagonal stripe, so scaling and order show.
 DWORD MovieTestPixel(int n, int x, int y);
-// Writes the fixture movie (uncompressed) into the folder; its path.
-std::string WriteTestMovie(const TempDir& dir, const std::string& strName = "clip.avi");
+// Writes the fixture movie (uncompressed unless told, every frame a key frame) into the folder; its path.
+std::string WriteTestMovie(const TempDir& dir, const std::string& strName = "clip.avi", int nFrames = kMovieFrames,
+                           VideoCodec codec = VideoCodec::Raw);
 
 struct CMovieReport {
     int nCode;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <iterator>
+#include <string>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -59,10 +61,17 @@ struct CVideoDecoder::CState {
         avformat_close_input(&pFormat);
     }
 
+    // Only the AVI reader on the named file itself: probing by content would let a playlist or
+    // reference format renamed .avi open other files it names, and a name such as "cache:x.avi"
+    // would be taken for a protocol.
     bool OpenStream(const char* pszPath)
     {
-        if (avformat_open_input(&pFormat, pszPath, nullptr, nullptr) < 0 ||
-            avformat_find_stream_info(pFormat, nullptr) < 0)
+        AVDictionary* pOptions = nullptr;
+        av_dict_set(&pOptions, "protocol_whitelist", "file", 0);
+        const std::string strUrl = std::string("file:") + pszPath;
+        const int nOpened = avformat_open_input(&pFormat, strUrl.c_str(), av_find_input_format("avi"), &pOptions);
+        av_dict_free(&pOptions);
+        if (nOpened < 0 || avformat_find_stream_info(pFormat, nullptr) < 0)
             return false;
         const AVCodec* pDecoder = nullptr;
         nStream = av_find_best_stream(pFormat, AVMEDIA_TYPE_VIDEO, -1, -1, &pDecoder, 0);
@@ -75,6 +84,13 @@ struct CVideoDecoder::CState {
                avcodec_parameters_to_context(pCodec, pFormat->streams[nStream]->codecpar) >= 0 &&
                avcodec_open2(pCodec, pDecoder, nullptr) >= 0;
     }
+
+    // Whether frames come out in another order than their packets (B-frames): counting frames from
+    // a key frame's packet would then misplace them.
+    bool Reorders() const { return pCodec->has_b_frames > 0 || pFormat->streams[nStream]->codecpar->video_delay > 0; }
+
+    // The time of the read packet in the stream's units, or AV_NOPTS_VALUE.
+    long long PacketTime() const { return pPacket->dts != AV_NOPTS_VALUE ? pPacket->dts : pPacket->pts; }
 
     // The next packet of the video stream; false at the end of the file.
     bool ReadPacket()
@@ -115,7 +131,7 @@ BOOL ProbeVideoFile(const char* pszPath)
     return decoder.Open(pszPath);
 }
 
-CVideoDecoder::CVideoDecoder() = default;
+CVideoDecoder::CVideoDecoder(size_t nCacheBudget) : m_nCacheBudget(nCacheBudget) {}
 CVideoDecoder::~CVideoDecoder() = default;
 
 BOOL CVideoDecoder::IsOpen() const { return m_pState != nullptr; }
@@ -125,6 +141,8 @@ void CVideoDecoder::Close()
     m_pState.reset();
     m_size = CSize();
     m_nFrames = 0;
+    m_keys.clear();
+    m_nDecoded = 0;
     m_nRateMilli = 0;
     m_nNext = 0;
     m_current.clear();
@@ -160,6 +178,8 @@ int CVideoDecoder::CountFrames()
 {
     int nCount = 0;
     while (nCount < INT_MAX && m_pState->ReadPacket()) {
+        if ((m_pState->pPacket->flags & AV_PKT_FLAG_KEY) && m_pState->PacketTime() != AV_NOPTS_VALUE)
+            m_keys.push_back({nCount, m_pState->PacketTime()});
         av_packet_unref(m_pState->pPacket);
         ++nCount;
     }
@@ -178,6 +198,34 @@ BOOL CVideoDecoder::Rewind()
     return TRUE;
 }
 
+BOOL CVideoDecoder::GoBackTo(int n)
+{
+    const auto it = std::upper_bound(m_keys.begin(), m_keys.end(), n,
+                                     [](int nFrame, const CKeyFrame& key) { return nFrame < key.nFrame; });
+    if (!m_pState->Reorders() && it != m_keys.begin() && std::prev(it)->nFrame > 0 && SeekToKey(*std::prev(it)))
+        return TRUE;
+    return Rewind();
+}
+
+BOOL CVideoDecoder::SeekToKey(const CKeyFrame& key)
+{
+    CState& s = *m_pState;
+    if (av_seek_frame(s.pFormat, s.nStream, key.nTime, AVSEEK_FLAG_BACKWARD) < 0)
+        return FALSE;
+    avcodec_flush_buffers(s.pCodec);
+    s.bDraining = false;
+    // Frames are counted from the key frame only when the seek landed on its very packet.
+    if (!s.ReadPacket())
+        return FALSE;
+    const bool bLanded = s.PacketTime() == key.nTime;
+    if (bLanded) {
+        avcodec_send_packet(s.pCodec, s.pPacket);
+        m_nNext = key.nFrame;
+    }
+    av_packet_unref(s.pPacket);
+    return bLanded;
+}
+
 BOOL CVideoDecoder::DecodeNext()
 {
     CState& s = *m_pState;
@@ -189,6 +237,7 @@ BOOL CVideoDecoder::DecodeNext()
             if (!bOk)
                 return FALSE;
             m_nCurrent = m_nNext++;
+            ++m_nDecoded;
             return TRUE;
         }
         if (nResult != AVERROR(EAGAIN) || s.bDraining)
@@ -207,7 +256,7 @@ BOOL CVideoDecoder::DecodeNext()
 void CVideoDecoder::Remember(int n)
 {
     const size_t nBytes = m_current.size() * sizeof(DWORD);
-    if (m_cache.count(n) || m_nCacheBytes + nBytes > kCacheBudget)
+    if (m_cache.count(n) || m_nCacheBytes + nBytes > m_nCacheBudget)
         return;
     m_cache.emplace(n, m_current);
     m_nCacheBytes += nBytes;
@@ -221,7 +270,7 @@ const std::vector<DWORD>* CVideoDecoder::GetFrame(int n)
         return &it->second;
     if (n == m_nCurrent)
         return &m_current;
-    if (n < m_nNext && !Rewind())
+    if (n < m_nNext && !GoBackTo(n))
         return nullptr;
     while (m_nNext <= n) {
         if (!DecodeNext()) {

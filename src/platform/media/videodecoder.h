@@ -1,6 +1,7 @@
-// CVideoDecoder: the video stream of a movie file (AVI with Cinepak, Indeo, MJPEG, raw, or anything
-// else FFmpeg reads), decoded frame by frame into 32-bit pixels. Frames already decoded are kept up
-// to a memory budget, so short clips play backwards without decoding again.
+// CVideoDecoder: the video stream of an AVI movie file (Cinepak, Indeo, MJPEG, raw, or any other
+// codec FFmpeg decodes), decoded frame by frame into 32-bit pixels. Frames already decoded are kept up
+// to a memory budget, so short clips play backwards without decoding again; a step back past them
+// decodes from the nearest key frame, not from the start.
 #pragma once
 
 #include <map>
@@ -21,7 +22,7 @@ public:
     // Bytes of decoded frames kept for stepping back.
     static constexpr size_t kCacheBudget = 64u << 20;
 
-    CVideoDecoder();
+    explicit CVideoDecoder(size_t nCacheBudget = kCacheBudget);
     ~CVideoDecoder();
     CVideoDecoder(const CVideoDecoder&) = delete;
     CVideoDecoder& operator=(const CVideoDecoder&) = delete;
@@ -40,18 +41,31 @@ public:
     // Frame n (0-based) as 0x00RRGGBB pixels, top row first; null when it cannot be decoded. The
     // pointer stays valid until the next call.
     const std::vector<DWORD>* GetFrame(int n);
+    // Frames decoded since the file was opened: the work that showing frames has cost.
+    int GetDecodeCount() const { return m_nDecoded; }
 
 private:
     struct CState;
+    // A frame that decodes on its own, and its packet's time in the stream's units.
+    struct CKeyFrame {
+        int nFrame;
+        long long nTime;
+    };
 
     // Counts the stream's packets and goes back to the start.
     int CountFrames();
     BOOL Rewind();
+    // Goes back to the last key frame at or before frame n (or the start); FALSE when even that fails.
+    BOOL GoBackTo(int n);
+    BOOL SeekToKey(const CKeyFrame& key);
     // Decodes the next frame into m_current; FALSE at the end or on an error.
     BOOL DecodeNext();
     void Remember(int n);
 
     std::unique_ptr<CState> m_pState;
+    const size_t m_nCacheBudget;
+    std::vector<CKeyFrame> m_keys;
+    int m_nDecoded = 0;
     CSize m_size;
     int m_nFrames = 0;
     int m_nRateMilli = 0;

@@ -10,6 +10,21 @@ extern "C" {
 
 namespace {
 
+struct CEncoding {
+    AVCodecID nCodec;
+    AVPixelFormat nPixels;
+};
+
+CEncoding EncodingOf(VideoCodec codec)
+{
+    switch (codec) {
+    case VideoCodec::Raw: return {AV_CODEC_ID_RAWVIDEO, AV_PIX_FMT_BGR24};
+    case VideoCodec::Mpeg4: return {AV_CODEC_ID_MPEG4, AV_PIX_FMT_YUV420P};
+    case VideoCodec::Mjpeg: break;
+    }
+    return {AV_CODEC_ID_MJPEG, AV_PIX_FMT_YUVJ420P};
+}
+
 struct CWriter {
     AVFormatContext* pFormat = nullptr;
     AVCodecContext* pCodec = nullptr;
@@ -32,8 +47,8 @@ struct CWriter {
 
     bool Open(const char* pszPath, CSize size, int nRate, VideoCodec codec)
     {
-        const bool bRaw = codec == VideoCodec::Raw;
-        const AVCodec* pEncoder = avcodec_find_encoder(bRaw ? AV_CODEC_ID_RAWVIDEO : AV_CODEC_ID_MJPEG);
+        const CEncoding encoding = EncodingOf(codec);
+        const AVCodec* pEncoder = avcodec_find_encoder(encoding.nCodec);
         if (!pEncoder || avformat_alloc_output_context2(&pFormat, nullptr, "avi", pszPath) < 0)
             return false;
         pStream = avformat_new_stream(pFormat, nullptr);
@@ -46,7 +61,9 @@ struct CWriter {
         pCodec->height = size.cy;
         pCodec->time_base = AVRational{1, nRate};
         pCodec->framerate = AVRational{nRate, 1};
-        pCodec->pix_fmt = bRaw ? AV_PIX_FMT_BGR24 : AV_PIX_FMT_YUVJ420P;
+        pCodec->pix_fmt = encoding.nPixels;
+        pCodec->gop_size = 8;
+        pCodec->max_b_frames = codec == VideoCodec::Mpeg4 ? 2 : 0;
         pCodec->flags |= AV_CODEC_FLAG_QSCALE;
         pCodec->global_quality = FF_QP2LAMBDA * 3;
         if (avcodec_open2(pCodec, pEncoder, nullptr) < 0 ||

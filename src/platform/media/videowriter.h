@@ -11,6 +11,7 @@
 enum class VideoCodec {
     Mjpeg, // small, lossy
     Raw,   // uncompressed 24-bit frames, exact
+    Mpeg4, // key frames every 8 frames, two B-frames between the others: frames come out of order
 };
 
 // Fills frame n of the size, 0x00RRGGBB pixels top row first (already sized).
