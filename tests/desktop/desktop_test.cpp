@@ -28,17 +28,18 @@ struct CInstalledGame {
         : strGame(dir.folder() + strName + "/"), strProgram(strGame + "QUILLBAY/quorvel"),
           strConfig(dir.folder() + strName + "-config")
     {
+    }
+    // Installs the editor into the game found at strDemo (copied there unless it is the same);
+    // throws when a file cannot be written.
+    void Install(const std::string& strDemo) const
+    {
+        if (strDemo != strGame) fs::copy(strDemo, strGame, fs::copy_options::recursive);
         fs::create_directories(strGame + "QUILLBAY");
         fs::create_directories(strConfig);
-        fs::copy_file(ToolPath("quorvel"), strProgram);
+        fs::copy_file(ToolPath("quorvel"), strProgram, fs::copy_options::overwrite_existing);
     }
     std::string strGame, strProgram, strConfig;
 };
-
-bool MakeGame(const TempDir& dir, const CInstalledGame& game)
-{
-    return RunTool("quorvel-demo-game", {game.strGame}, dir.file("demo-game.err")) == 0;
-}
 
 std::string GrabFolder(const std::string& strRun)
 {
@@ -94,7 +95,10 @@ TEST_P(DesktopRoundTrip, RealInputDoesTheRoundTripAndEveryStateLooksAsHeadless)
     ScopedEnv runtimeEnv("XDG_RUNTIME_DIR", runtime.c_str());
 
     const CInstalledGame headless(dir, "headless"), onX(dir, "x");
-    ASSERT_TRUE(MakeGame(dir, headless) && MakeGame(dir, onX)) << ReadFileBytes(dir.file("demo-game.err"));
+    ASSERT_EQ(RunTool("quorvel-demo-game", {headless.strGame}, dir.file("demo-game.err")), 0)
+        << ReadFileBytes(dir.file("demo-game.err"));
+    headless.Install(headless.strGame);
+    onX.Install(headless.strGame);
     const std::string strPicture = onX.strGame + "Samples/portrait_photo.bmp";
     const std::string strPack = ReadFileBytes(onX.strGame + "G_MAINDY.VX");
     const std::vector<CUserStep>& steps = RoundTripSteps();
@@ -111,7 +115,7 @@ TEST_P(DesktopRoundTrip, RealInputDoesTheRoundTripAndEveryStateLooksAsHeadless)
     std::unique_ptr<CChildProcess> pWindowManager;
     if (UnderWindowManager()) {
         pWindowManager = std::make_unique<CChildProcess>(FindOnPath("openbox"), std::vector<std::string>{"--sm-disable"},
-                                                         dir.file("openbox.err"));
+                                                         dir.file("openbox.err"), dir.file("openbox.out"));
         ASSERT_TRUE(pWindowManager->IsStarted() && AwaitCondition([&] { return x.HasWindowManager(); }))
             << "openbox did not start: " << ReadFileBytes(dir.file("openbox.err"));
     }
@@ -122,9 +126,9 @@ TEST_P(DesktopRoundTrip, RealInputDoesTheRoundTripAndEveryStateLooksAsHeadless)
         pEditor = std::make_unique<CChildProcess>(onX.strProgram, std::vector<std::string>{}, dir.file("editor.err"));
     }
     const pid_t pid = pEditor->Pid();
-    CDesktopPlayer player(x, pid, GrabFolder(UnderWindowManager() ? "openbox" : "plain"));
+    CDesktopPlayer player(x, *pEditor, GrabFolder(UnderWindowManager() ? "openbox" : "plain"));
 
-    ASSERT_TRUE(player.AwaitState(reference.states[0], "00-start")) << ReadFileBytes(dir.file("editor.err"));
+    EXPECT_TRUE(player.AwaitState(reference.states[0], "00-start")) << ReadFileBytes(dir.file("editor.err"));
     EXPECT_TRUE(StaysIdle(pid)) << "at the start";
     ExpectFixedSize(x, player, reference.states[0], UnderWindowManager());
     for (size_t i = 0; i < steps.size(); ++i) {
@@ -132,7 +136,9 @@ TEST_P(DesktopRoundTrip, RealInputDoesTheRoundTripAndEveryStateLooksAsHeadless)
         ASSERT_TRUE(player.Perform(step, reference.states[i], reference.targets[i], strPicture));
         const std::string strState = (i < 9 ? "0" : "") + std::to_string(i + 1) + "-" + step.pszName;
         EXPECT_TRUE(player.AwaitState(reference.states[i + 1], strState));
-        if (step.bThenIdle) EXPECT_TRUE(StaysIdle(pid)) << "after " << step.pszName;
+        if (step.bThenIdle) {
+            EXPECT_TRUE(StaysIdle(pid)) << "after " << step.pszName;
+        }
     }
     // The end: the window manager's close button, or Escape.
     if (UnderWindowManager())

@@ -15,11 +15,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long a step may take to show its result (the sanitizer build is slow), and how long an
-// unchanged screen with an idle editor means that the step is over.
+// How long a step may take to show its result (the sanitizer build is slow). The step is over
+// earlier when the screen stays unchanged for a second with the editor idle, or for five seconds
+// with the editor busy.
 constexpr auto kStepLimit = std::chrono::seconds(15);
-constexpr auto kSettled = std::chrono::seconds(1);
-constexpr double kSettledCpu = 0.02;
+constexpr auto kSettledIdle = std::chrono::seconds(1);
+constexpr auto kSettledBusy = std::chrono::seconds(5);
+constexpr double kIdleCpu = 0.02;
 constexpr auto kPoll = std::chrono::milliseconds(50);
 
 const char* WindowName(EEditorWindow window) { return window == EEditorWindow::Main ? "main" : "facefile"; }
@@ -36,6 +38,9 @@ CRect Relative(CRect rc, const CPoint& origin)
     rc.OffsetRect(-origin.x, -origin.y);
     return rc;
 }
+
+// A strip of one line of text: a tool tip, which only comes up on X.
+bool IsToolTip(const CRect& rc) { return rc.Height() <= 32; }
 
 std::string Coordinate(int n) { return std::to_string(n); }
 
@@ -83,8 +88,8 @@ struct CDesktopPlayer::CCompared {
     CPixelDifference difference;
 };
 
-CDesktopPlayer::CDesktopPlayer(const CXSession& x, pid_t pid, const std::string& strGrabFolder)
-    : m_x(x), m_pid(pid), m_strGrabFolder(strGrabFolder)
+CDesktopPlayer::CDesktopPlayer(const CXSession& x, const CChildProcess& editor, const std::string& strGrabFolder)
+    : m_x(x), m_editor(editor), m_pid(editor.Pid()), m_strGrabFolder(strGrabFolder)
 {
 }
 
@@ -108,9 +113,12 @@ CDesktopPlayer::CDesktopPlayer(const CXSession& x, pid_t pid, const std::string&
             stableSince = now;
             dCpuThen = dCpu;
         }
-        const bool bSettled = now - stableSince >= kSettled && dCpu - dCpuThen < kSettledCpu;
-        if (bEqual || bSettled || now >= deadline)
+        const bool bSettled = (now - stableSince >= kSettledIdle && dCpu - dCpuThen < kIdleCpu) ||
+                              now - stableSince >= kSettledBusy;
+        if (bEqual || bSettled || now >= deadline) {
+            if (!m_editor.IsRunning()) return ::testing::AssertionFailure() << strName << ": the editor has ended";
             return matched ? Report(compared, strName) : matched << " (" << strName << ")";
+        }
         std::this_thread::sleep_for(kPoll);
     }
 }
@@ -124,17 +132,19 @@ CDesktopPlayer::CDesktopPlayer(const CXSession& x, pid_t pid, const std::string&
     std::erase_if(shown, [](const CXWindow& w) { return !w.bViewable; });
     std::string strShown;
     for (const CXWindow& w : shown) strShown += " " + Describe(w.rcClient);
-    if (shown.size() != expected.size())
+    // Tool tips come up where the pointer rests, in real time; the scripted clock stands still.
+    const size_t nTips = std::count_if(shown.begin(), shown.end(), [](const CXWindow& w) { return IsToolTip(w.rcClient); });
+    if (shown.size() - nTips != expected.size())
         return ::testing::AssertionFailure() << "the editor shows " << shown.size() << " windows on X (" << strShown
                                              << " ), the headless rendering " << expected.size();
     for (size_t i = 0; i < expected.size(); ++i) {
         const auto& [window, rcExpected] = expected[i];
         const auto it = std::find_if(shown.begin(), shown.end(),
-                                     [&](const CXWindow& w) { return w.rcClient.Size() == rcExpected.Size(); });
+                                     [&](const CXWindow& w) { return w.rcClient.Size() == rcExpected.Size() && !IsToolTip(w.rcClient); });
         if (it == shown.end())
             return ::testing::AssertionFailure() << "no window on X has the " << WindowName(window) << " window's size "
                                                  << Describe(rcExpected) << " (on X:" << strShown << " )";
-        // Leave out what other windows of the editor cover, on either side.
+        // Leave out what other windows of the editor cover (tool tips too), on either side.
         std::vector<CRect> masks;
         for (auto above = it + 1; above != shown.end(); ++above) masks.push_back(Relative(above->rcClient, it->rcClient.TopLeft()));
         for (size_t j = i + 1; j < expected.size(); ++j) masks.push_back(Relative(expected[j].second, rcExpected.TopLeft()));
@@ -169,6 +179,8 @@ CDesktopPlayer::CDesktopPlayer(const CXSession& x, pid_t pid, const std::string&
 ::testing::AssertionResult CDesktopPlayer::Perform(const CUserStep& step, const CScreenState& before,
                                                    const CRect& rcTarget, const std::string& strPicture)
 {
+    if (!m_shown.count(step.window))
+        return ::testing::AssertionFailure() << step.pszName << ": its window was not found on X";
     const CRect& rcHeadless = before.WindowRect(step.window);
     const CPoint ptOffset = step.pt.value_or(CPoint(rcTarget.Width() / 2, rcTarget.Height() / 2));
     // The control stands in its window where it stands headless.
@@ -204,7 +216,8 @@ CDesktopPlayer::CDesktopPlayer(const CXSession& x, pid_t pid, const std::string&
     std::optional<CXWindow> dialog;
     while (!dialog && Clock::now() < deadline) {
         for (const CXWindow& w : m_x.ProgramWindows(m_pid))
-            if (w.bViewable && std::find(known.begin(), known.end(), w.id) == known.end()) dialog = w;
+            if (w.bViewable && !IsToolTip(w.rcClient) && std::find(known.begin(), known.end(), w.id) == known.end())
+                dialog = w;
         if (!dialog) std::this_thread::sleep_for(kPoll);
     }
     if (!dialog) return ::testing::AssertionFailure() << pszDialog << " did not come up on X";

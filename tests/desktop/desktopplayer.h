@@ -9,6 +9,7 @@
 
 #include "desktop/headlessreference.h"
 #include "desktop/xsession.h"
+#include "support/childprocess.h"
 
 // CPU seconds that the process has used (user and system).
 double ProcessCpuSeconds(pid_t pid);
@@ -20,7 +21,7 @@ bool Xdo(std::vector<std::string> args);
 class CDesktopPlayer {
 public:
     // The grabs are saved in strGrabFolder, named after the states.
-    CDesktopPlayer(const CXSession& x, pid_t pid, const std::string& strGrabFolder);
+    CDesktopPlayer(const CXSession& x, const CChildProcess& editor, const std::string& strGrabFolder);
 
     // Waits until the editor's windows on X are those of the state, each client area pixel for
     // pixel as in the headless screenshot (where no other of its windows covers it).
@@ -38,6 +39,7 @@ private:
     ::testing::AssertionResult Answer(EAnswer answer, std::vector<XWindowId>& known, const std::string& strPicture);
 
     const CXSession& m_x;
+    const CChildProcess& m_editor;
     pid_t m_pid;
     std::string m_strGrabFolder;
     std::map<EEditorWindow, CXWindow> m_shown;

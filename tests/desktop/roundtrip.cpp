@@ -36,6 +36,8 @@ const std::vector<CUserStep>& RoundTripSteps()
         {.pszName = "select-first", .nID = IDC_FACE_GRID, .pt = kFirstCell},
         {.pszName = "restore", .nID = IDC_RESTORE},
         {.pszName = "restore-all", .nID = IDC_RESTORE_ALL, .answers = {EAnswer::Yes}, .bThenIdle = true},
+        // The restore-all button, disabled now, held the focus: the list takes it for the Escape.
+        {.pszName = "focus-list", .nID = IDC_FACE_FILE_LIST, .pt = kFirstListRow},
     };
     return s_steps;
 }

@@ -22,9 +22,9 @@ struct CUserStep {
     const char* pszName;
     EEditorWindow window = EEditorWindow::Main;
     int nID = 0;                   // the control clicked (pressed first, with ptTo)
-    std::optional<CPoint> pt;      // in the control; its centre when absent
-    std::optional<CPoint> ptTo;    // a drag to here
-    std::vector<EAnswer> answers;  // in the order the dialogs come
+    std::optional<CPoint> pt = {}; // in the control; its centre when absent
+    std::optional<CPoint> ptTo = {}; // a drag to here
+    std::vector<EAnswer> answers = {}; // in the order the dialogs come
     bool bThenIdle = false;        // the editor is left alone afterwards and must sleep
 };
 

@@ -26,9 +26,16 @@ std::vector<T> ReadProperty(Display* pDisplay, Window id, const char* pszName, A
     return std::vector<T>(pItems, pItems + nItems);
 }
 
+// Windows of the editor come and go while the test looks at them: a request about one that has
+// gone fails, and the caller sees the failure, instead of Xlib ending the test program.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
 } // namespace
 
-CXSession::CXSession(const std::string& strDisplay) : m_pDisplay(XOpenDisplay(strDisplay.c_str())) {}
+CXSession::CXSession(const std::string& strDisplay) : m_pDisplay(XOpenDisplay(strDisplay.c_str()))
+{
+    XSetErrorHandler(IgnoreXError);
+}
 
 CXSession::~CXSession()
 {
