@@ -10,6 +10,7 @@
 
 #include "desktop/desktopplayer.h"
 #include "support/childprocess.h"
+#include "support/demogame.h"
 #include "support/runtool.h"
 #include "support/scopedenv.h"
 #include "support/tempdir.h"
@@ -22,21 +23,17 @@ namespace fs = std::filesystem;
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 800;
 
-// A demo game with the editor installed, and a per-user folder of its own.
+// A copy of the demo game with the editor installed, and a per-user folder of its own; throws
+// when a file cannot be written.
 struct CInstalledGame {
     CInstalledGame(const TempDir& dir, const std::string& strName)
         : strGame(dir.folder() + strName + "/"), strProgram(strGame + "QUILLBAY/quorvel"),
           strConfig(dir.folder() + strName + "-config")
     {
-    }
-    // Installs the editor into the game found at strDemo (copied there unless it is the same);
-    // throws when a file cannot be written.
-    void Install(const std::string& strDemo) const
-    {
-        if (strDemo != strGame) fs::copy(strDemo, strGame, fs::copy_options::recursive);
+        CopyDemoGame(strGame);
         fs::create_directories(strGame + "QUILLBAY");
         fs::create_directories(strConfig);
-        fs::copy_file(ToolPath("quorvel"), strProgram, fs::copy_options::overwrite_existing);
+        fs::copy_file(ToolPath("quorvel"), strProgram);
     }
     std::string strGame, strProgram, strConfig;
 };
@@ -81,79 +78,91 @@ void ExpectFixedSize(const CXSession& x, CDesktopPlayer& player, const CScreenSt
 
 class DesktopRoundTrip : public ::testing::TestWithParam<bool> {
 protected:
+    void SetUp() override
+    {
+        if (!m_xvfb.IsRunning()) GTEST_SKIP() << "no X server for the desktop test: " << m_xvfb.Failure();
+        ASSERT_FALSE(FindOnPath("xdotool").empty()) << "xdotool is not installed (scripts/setup.sh installs it)";
+        fs::create_directories(m_dir.path() / "runtime");
+        m_pHeadless = std::make_unique<CInstalledGame>(m_dir, "headless");
+        m_pOnX = std::make_unique<CInstalledGame>(m_dir, "x");
+        m_strPicture = m_pOnX->strGame + "Samples/portrait_photo.bmp";
+    }
     bool UnderWindowManager() const { return GetParam(); }
+
+    void StartWindowManager(const CXSession& x)
+    {
+        m_pWindowManager = std::make_unique<CChildProcess>(FindOnPath("openbox"), std::vector<std::string>{"--sm-disable"},
+                                                           m_dir.file("openbox.err"), m_dir.file("openbox.out"));
+        ASSERT_TRUE(m_pWindowManager->IsStarted() && AwaitCondition([&] { return x.HasWindowManager(); }))
+            << "openbox did not start: " << ReadFileBytes(m_dir.file("openbox.err"));
+    }
+    std::unique_ptr<CChildProcess> StartEditor() const
+    {
+        // SDL, X11 and the libraries below them keep state that the leak checker would report at exit.
+        ScopedEnv lsan("LSAN_OPTIONS", "suppressions=" QUORVEL_DESKTOP_LSAN_SUPPRESSIONS);
+        return std::make_unique<CChildProcess>(m_pOnX->strProgram, std::vector<std::string>{}, m_dir.file("editor.err"));
+    }
+    // Every step by real input, each state compared; idle at the start and where the steps say.
+    void PlaySteps(const CXSession& x, CDesktopPlayer& player, pid_t pid) const
+    {
+        const std::vector<CUserStep>& steps = RoundTripSteps();
+        EXPECT_TRUE(player.AwaitState(m_reference.states[0], "00-start")) << ReadFileBytes(m_dir.file("editor.err"));
+        EXPECT_TRUE(StaysIdle(pid)) << "at the start";
+        ExpectFixedSize(x, player, m_reference.states[0], UnderWindowManager());
+        for (size_t i = 0; i < steps.size(); ++i) {
+            ASSERT_TRUE(player.Perform(steps[i], m_reference.states[i], m_reference.targets[i], m_strPicture));
+            const std::string strState = (i < 9 ? "0" : "") + std::to_string(i + 1) + "-" + steps[i].pszName;
+            EXPECT_TRUE(player.AwaitState(m_reference.states[i + 1], strState));
+            if (steps[i].bThenIdle) {
+                EXPECT_TRUE(StaysIdle(pid)) << "after " << steps[i].pszName;
+            }
+        }
+    }
+    // The face file is the cut at the dragged place, and the face pack is as it was.
+    void ExpectFiles(const std::string& strPack) const
+    {
+        const CSize crop = RoundTripCrop();
+        ASSERT_EQ(RunTool("quorvel-faces", {"--game", m_pOnX->strGame, "make", m_strPicture, m_dir.file("cut.vx"), "--at",
+                                            std::to_string(crop.cx) + "," + std::to_string(crop.cy)}),
+                  0);
+        EXPECT_TRUE(ReadFileBytes(m_pOnX->strGame + "QUILLBAY/portrait_photo.vx") == ReadFileBytes(m_dir.file("cut.vx")))
+            << "the face file is not the cut at the dragged place";
+        EXPECT_TRUE(ReadFileBytes(m_pOnX->strGame + "G_MAINDY.VX") == strPack) << "the face pack is not restored";
+    }
+
+    TempDir m_dir{MemoryTempBase()};
+    CXvfbServer m_xvfb{m_dir.path().string(), kScreenWidth, kScreenHeight};
+    ScopedEnv m_runtime{"XDG_RUNTIME_DIR", m_dir.file("runtime").c_str()};
+    std::unique_ptr<const CInstalledGame> m_pHeadless, m_pOnX;
+    std::string m_strPicture;
+    CHeadlessReference m_reference;
+    std::unique_ptr<CChildProcess> m_pWindowManager;
 };
 
 TEST_P(DesktopRoundTrip, RealInputDoesTheRoundTripAndEveryStateLooksAsHeadless)
 {
-    TempDir dir(MemoryTempBase());
-    CXvfbServer xvfb(dir.path().string(), kScreenWidth, kScreenHeight);
-    if (!xvfb.IsRunning()) GTEST_SKIP() << "no X server for the desktop test: " << xvfb.Failure();
-    ASSERT_FALSE(FindOnPath("xdotool").empty()) << "xdotool is not installed (scripts/setup.sh installs it)";
-    const fs::path runtime = dir.path() / "runtime";
-    fs::create_directories(runtime);
-    ScopedEnv runtimeEnv("XDG_RUNTIME_DIR", runtime.c_str());
-
-    const CInstalledGame headless(dir, "headless"), onX(dir, "x");
-    ASSERT_EQ(RunTool("quorvel-demo-game", {headless.strGame}, dir.file("demo-game.err")), 0)
-        << ReadFileBytes(dir.file("demo-game.err"));
-    headless.Install(headless.strGame);
-    onX.Install(headless.strGame);
-    const std::string strPicture = onX.strGame + "Samples/portrait_photo.bmp";
-    const std::string strPack = ReadFileBytes(onX.strGame + "G_MAINDY.VX");
-    const std::vector<CUserStep>& steps = RoundTripSteps();
-    CHeadlessReference reference;
     {
-        ScopedEnv config("XDG_CONFIG_HOME", headless.strConfig.c_str());
-        ASSERT_TRUE(reference.Run(headless.strProgram, steps, strPicture, dir.path().string()));
+        ScopedEnv config("XDG_CONFIG_HOME", m_pHeadless->strConfig.c_str());
+        ASSERT_TRUE(m_reference.Run(m_pHeadless->strProgram, RoundTripSteps(), m_strPicture, m_dir.path().string()));
     }
-
-    ScopedEnv display("DISPLAY", xvfb.Display().c_str());
-    ScopedEnv config("XDG_CONFIG_HOME", onX.strConfig.c_str());
-    CXSession x(xvfb.Display());
-    ASSERT_TRUE(x.IsOpen()) << "cannot connect to " << xvfb.Display();
-    std::unique_ptr<CChildProcess> pWindowManager;
+    const std::string strPack = ReadFileBytes(m_pOnX->strGame + "G_MAINDY.VX");
+    ScopedEnv display("DISPLAY", m_xvfb.Display().c_str());
+    ScopedEnv config("XDG_CONFIG_HOME", m_pOnX->strConfig.c_str());
+    CXSession x(m_xvfb.Display());
+    ASSERT_TRUE(x.IsOpen()) << "cannot connect to " << m_xvfb.Display();
     if (UnderWindowManager()) {
-        pWindowManager = std::make_unique<CChildProcess>(FindOnPath("openbox"), std::vector<std::string>{"--sm-disable"},
-                                                         dir.file("openbox.err"), dir.file("openbox.out"));
-        ASSERT_TRUE(pWindowManager->IsStarted() && AwaitCondition([&] { return x.HasWindowManager(); }))
-            << "openbox did not start: " << ReadFileBytes(dir.file("openbox.err"));
+        ASSERT_NO_FATAL_FAILURE(StartWindowManager(x));
     }
-    std::unique_ptr<CChildProcess> pEditor;
-    {
-        // SDL, X11 and fontconfig keep caches that the leak checker would report at exit.
-        ScopedEnv lsan("LSAN_OPTIONS", "suppressions=" QUORVEL_DESKTOP_LSAN_SUPPRESSIONS);
-        pEditor = std::make_unique<CChildProcess>(onX.strProgram, std::vector<std::string>{}, dir.file("editor.err"));
-    }
-    const pid_t pid = pEditor->Pid();
+    const std::unique_ptr<CChildProcess> pEditor = StartEditor();
     CDesktopPlayer player(x, *pEditor, GrabFolder(UnderWindowManager() ? "openbox" : "plain"));
-
-    EXPECT_TRUE(player.AwaitState(reference.states[0], "00-start")) << ReadFileBytes(dir.file("editor.err"));
-    EXPECT_TRUE(StaysIdle(pid)) << "at the start";
-    ExpectFixedSize(x, player, reference.states[0], UnderWindowManager());
-    for (size_t i = 0; i < steps.size(); ++i) {
-        const CUserStep& step = steps[i];
-        ASSERT_TRUE(player.Perform(step, reference.states[i], reference.targets[i], strPicture));
-        const std::string strState = (i < 9 ? "0" : "") + std::to_string(i + 1) + "-" + step.pszName;
-        EXPECT_TRUE(player.AwaitState(reference.states[i + 1], strState));
-        if (step.bThenIdle) {
-            EXPECT_TRUE(StaysIdle(pid)) << "after " << step.pszName;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(PlaySteps(x, player, pEditor->Pid()));
     // The end: the window manager's close button, or Escape.
     if (UnderWindowManager())
         x.RequestClose(player.Window(EEditorWindow::Main).id);
     else
         EXPECT_TRUE(Xdo({"key", "Escape"}));
-    EXPECT_EQ(pEditor->Wait(30), 0) << ReadFileBytes(dir.file("editor.err"));
-
-    const CSize crop = RoundTripCrop();
-    ASSERT_EQ(RunTool("quorvel-faces", {"--game", onX.strGame, "make", strPicture, dir.file("cut.vx"), "--at",
-                                        std::to_string(crop.cx) + "," + std::to_string(crop.cy)}),
-              0);
-    EXPECT_TRUE(ReadFileBytes(onX.strGame + "QUILLBAY/portrait_photo.vx") == ReadFileBytes(dir.file("cut.vx")))
-        << "the face file is not the cut at the dragged place";
-    EXPECT_TRUE(ReadFileBytes(onX.strGame + "G_MAINDY.VX") == strPack) << "the face pack is not restored";
+    EXPECT_EQ(pEditor->Wait(30), 0) << ReadFileBytes(m_dir.file("editor.err"));
+    ExpectFiles(strPack);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DesktopRoundTrip, ::testing::Bool(),
