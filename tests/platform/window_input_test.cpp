@@ -56,6 +56,27 @@ TEST_F(WindowInput, FocusMovesWithKillFocusBeforeSetFocus)
     EXPECT_EQ(GetFocus(), m_right.m_hWnd);
 }
 
+// Repaints done while losing the focus must already see the new focus window.
+TEST_F(WindowInput, KillFocusSeesTheNewFocusWindow)
+{
+    class CFocusSpy : public CWnd {
+    public:
+        std::vector<HWND> m_seen;
+        void OnKillFocus(CWnd* pNewWnd) override
+        {
+            m_seen.push_back(::GetFocus());
+            m_seen.push_back(pNewWnd ? pNewWnd->m_hWnd : nullptr);
+        }
+    } spy;
+    ASSERT_TRUE(spy.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(120, 0, 170, 50), &m_top, 3));
+    spy.SetFocus();
+    m_right.SetFocus();
+    spy.SetFocus();
+    SetFocus(nullptr);
+    const std::vector<HWND> expected = {m_right.m_hWnd, m_right.m_hWnd, nullptr, nullptr};
+    EXPECT_EQ(spy.m_seen, expected);
+}
+
 TEST_F(WindowInput, KeysAndTextGoToTheFocusWindow)
 {
     m_right.SetFocus();

@@ -222,4 +222,21 @@ TEST_F(GameListCtrlTest, SingleSelectionShowsTheSelectionInTheCheckedColourWitho
     EXPECT_EQ(CountShown(m_list, CRect(rcRow.left, rcRow.top, rcRow.left + 2, rcRow.bottom), CHECK_BOX_COLOR), 0);
 }
 
+TEST_F(GameListCtrlTest, TheSelectionHighlightLeavesWithTheFocus)
+{
+    Make(5);
+    Select({2});
+    m_driver.RunUntilIdle();
+    CRect rcLabel;
+    m_list.GetItemRect(2, &rcLabel, LVIR_LABEL);
+    const COLORREF crHighlight = RGB(160, 248, 192);
+    ASSERT_GT(CountShown(m_list, rcLabel, crHighlight), 0);
+    m_parent.SetFocus();
+    m_driver.RunUntilIdle();
+    EXPECT_EQ(CountShown(m_list, rcLabel, crHighlight), 0);
+    m_list.SetFocus();
+    m_driver.RunUntilIdle();
+    EXPECT_GT(CountShown(m_list, rcLabel, crHighlight), 0);
+}
+
 } // namespace

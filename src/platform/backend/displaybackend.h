@@ -52,6 +52,23 @@ struct BackendEvent {
     std::string strText;            // TextInput: UTF-8
 };
 
+struct NativeWindowStyle {
+    bool bCaption = false;  // the desktop decorates the window with a title bar
+    bool bTip = false;      // a tip over everything, placed as asked, never focused (tool tips)
+    bool bMinimizeBox = false; // the desktop offers to minimise it
+    NativeWindowId owner = 0; // an owned window stays above its owner
+};
+
+// A fixed window keeps the size the program gives it (no resize border, no maximising); a resizable
+// one may be sized by the user between szMin and szMax, and maximised when bMaximizable.
+struct NativeSizeLimits {
+    bool bResizable = false;
+    bool bMaximizable = false;
+    CSize szMin;
+    CSize szMax;
+    bool operator==(const NativeSizeLimits&) const = default;
+};
+
 enum class CursorShape { Arrow, Wait, IBeam, Hand, Cross, SizeAll };
 
 class DisplayBackend {
@@ -60,12 +77,13 @@ public:
 
     virtual const char* GetName() const = 0;
 
-    // Native windows. rcScreen is the client area in screen coordinates; bCaption asks the desktop
-    // to decorate the window with a title bar.
+    // Native windows. rcScreen is the client area in screen coordinates.
     virtual NativeWindowId CreateNativeWindow(const CRect& rcScreen, const std::string& strTitle,
-                                              bool bCaption) = 0;
+                                              const NativeWindowStyle& style) = 0;
     virtual void DestroyNativeWindow(NativeWindowId id) = 0;
     virtual void SetNativeWindowRect(NativeWindowId id, const CRect& rcScreen) = 0;
+    // What the user may do to the window's size through the desktop.
+    virtual void SetNativeWindowLimits(NativeWindowId id, const NativeSizeLimits& limits) = 0;
     virtual void ShowNativeWindow(NativeWindowId id, bool bShow) = 0;
     virtual void MinimizeNativeWindow(NativeWindowId id) = 0;
     virtual void RestoreNativeWindow(NativeWindowId id) = 0;

@@ -83,10 +83,13 @@ HWND SetFocus(HWND hWnd)
         if (pDesk->m_hFocus == hWnd) return hOld;
         hOld = pDesk->m_hFocus;
     }
-    if (hOld) SendMessage(hOld, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hWnd), 0);
-    if (pDesk->m_hFocus != hOld) return hOld; // the handler moved the focus itself
-    pDesk->m_hFocus = IsWindow(hWnd) ? hWnd : nullptr;
-    if (pDesk->m_hFocus) SendMessage(hWnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(IsWindow(hOld) ? hOld : nullptr), 0);
+    // The old window hears of its loss with the focus already moved: a repaint in its handler must
+    // draw it unfocused.
+    HWND hNew = IsWindow(hWnd) ? hWnd : nullptr;
+    pDesk->m_hFocus = hNew;
+    if (hOld) SendMessage(hOld, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hNew), 0);
+    if (pDesk->m_hFocus != hNew || !IsWindow(hNew)) return hOld; // the handler moved the focus itself
+    SendMessage(hNew, WM_SETFOCUS, reinterpret_cast<WPARAM>(IsWindow(hOld) ? hOld : nullptr), 0);
     return hOld;
 }
 

@@ -154,14 +154,19 @@ void OnTextInput(CDesktop& desk, const std::string& strText)
     for (char32_t ch : DecodeUtf8(strText)) PostMessage(hTarget, WM_CHAR, static_cast<WPARAM>(ch), 1);
 }
 
-// The user resized the native window: WM_GETMINMAXINFO limits apply.
-void OnNativeResized(CWindowRecord* pTop, CSize size)
+// The desktop moved or resized the native window: taken as it is, once; the desktop keeps the user's
+// sizes within the limits it was given. Its surface is new after a resize, so all of it is shown again.
+void OnNativeMoved(CWindowRecord* pTop, const CPoint& pt)
 {
-    const MINMAXINFO mmi = QueryMinMaxInfo(pTop->hWnd);
-    const CSize clamped(std::clamp<int>(size.cx, mmi.ptMinTrackSize.x, std::max(mmi.ptMinTrackSize.x, mmi.ptMaxTrackSize.x)),
-                        std::clamp<int>(size.cy, mmi.ptMinTrackSize.y, std::max(mmi.ptMinTrackSize.y, mmi.ptMaxTrackSize.y)));
-    const UINT nFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | (clamped == size ? SWP_FROMNATIVE : 0);
-    SetWindowPos(pTop->hWnd, nullptr, 0, 0, clamped.cx, clamped.cy, nFlags);
+    if (IsNativeMoveNews(*pTop, pt))
+        SetWindowPos(pTop->hWnd, nullptr, pt.x, pt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FROMNATIVE);
+}
+
+void OnNativeResized(CWindowRecord* pTop, const CSize& size)
+{
+    pTop->pTop->store.MarkAllDirty();
+    if (IsNativeSizeNews(*pTop, size))
+        SetWindowPos(pTop->hWnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FROMNATIVE);
 }
 
 void OnWindowEvent(CDesktop& desk, const BackendEvent& ev)
@@ -174,22 +179,22 @@ void OnWindowEvent(CDesktop& desk, const BackendEvent& ev)
         if (IsWindowEnabled(hWnd)) PostMessage(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
         else desk.GetBackend().Beep();
         break;
-    case BackendEventType::Activated: SetAppActive(true, hWnd); break;
+    case BackendEventType::Activated:
+        if (!IsTipWindow(*pTop)) SetAppActive(true, hWnd);
+        break;
     case BackendEventType::Deactivated:
         if (desk.m_hActive == hWnd) SetAppActive(false, hWnd);
         break;
     case BackendEventType::Minimized:
-        if (!IsIconic(hWnd)) ChangePlacementState(*pTop, SW_MINIMIZE);
+        if (!IsIconic(hWnd)) ChangePlacementState(*pTop, SW_MINIMIZE, true);
         break;
     case BackendEventType::Restored:
-        if (IsIconic(hWnd) || IsZoomed(hWnd)) ChangePlacementState(*pTop, SW_RESTORE);
+        if (IsIconic(hWnd) || IsZoomed(hWnd)) ChangePlacementState(*pTop, SW_RESTORE, true);
         break;
     case BackendEventType::Maximized:
-        if (!IsZoomed(hWnd)) ChangePlacementState(*pTop, SW_MAXIMIZE);
+        if (!IsZoomed(hWnd)) ChangePlacementState(*pTop, SW_MAXIMIZE, true);
         break;
-    case BackendEventType::Moved:
-        SetWindowPos(hWnd, nullptr, ev.pt.x, ev.pt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FROMNATIVE);
-        break;
+    case BackendEventType::Moved: OnNativeMoved(pTop, ev.pt); break;
     case BackendEventType::Resized: OnNativeResized(pTop, ev.size); break;
     case BackendEventType::Expose: pTop->pTop->store.MarkAllDirty(); break;
     default: break;

@@ -90,6 +90,7 @@ int RunScript(CWinApp& app, const CString& strFile, std::ostream& out, std::ostr
     CScriptDriver driver(out, err);
     driver.Load(strFile);
     auto pBackend = std::make_unique<CScriptBackend>();
+    pBackend->SetReportsRequests(true); // as a real desktop does, so scripts meet its echoes
     driver.Start(*pBackend);
     CDesktop::Start(std::move(pBackend));
     const int nCode = AfxRunInstance(&app);

@@ -2,6 +2,7 @@
 // attached to it; windows of registered classes can also live without one.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,11 @@ struct CTopLevelState {
     CRect rcRestored;         // the normal placement while minimised or maximised
     CPoint ptMaxPosition{-1, -1}; // SetWindowPlacement's maximised position, work-area coordinates
     HWND hLastActivePopup = nullptr;
+    // Places and sizes asked of the native window that it has not reported back yet: their reports
+    // are echoes, not the user's doing.
+    std::deque<CPoint> askedPositions;
+    std::deque<CSize> askedSizes;
+    NativeSizeLimits limits; // what the native window was last told
 };
 
 class CWindowRecord {

@@ -109,7 +109,9 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int x, int y, int cx, int cy,
     pRec->rcWindow = rcNew;
     ApplyVisibility(pRec, nFlags);
     if (pRec->pTop) {
-        if ((bMoved || bSized) && !(nFlags & SWP_FROMNATIVE)) SyncNativeRect(*pRec);
+        // The limits first: the desktop would hold a size outside them back.
+        if (bSized && pRec->IsVisibleFlag()) SyncNativeLimits(*pRec);
+        if ((bMoved || bSized) && !(nFlags & SWP_FROMNATIVE)) SyncNativeRect(*pRec, rcOld);
         if (bSized) ResizeTopLevelStore(*pRec);
     }
     if (!(nFlags & SWP_NOZORDER)) Reorder(pRec, hWndInsertAfter);

@@ -46,14 +46,16 @@ const CHeadlessBackend::NativeWindow* CHeadlessBackend::FindWindow(NativeWindowI
 }
 
 NativeWindowId CHeadlessBackend::CreateNativeWindow(const CRect& rcScreen, const std::string& strTitle,
-                                                    bool bCaption)
+                                                    const NativeWindowStyle& style)
 {
     NativeWindowId id = m_nNextId++;
     NativeWindow& w = m_windows[id];
     w.strTitle = strTitle;
-    w.bCaption = bCaption;
+    w.bCaption = style.bCaption;
+    w.owner = style.owner;
+    w.limits = NativeSizeLimits{false, false, rcScreen.Size(), rcScreen.Size()};
     m_zOrder.push_back(id);
-    SetNativeWindowRect(id, rcScreen);
+    ApplyRect(w, rcScreen);
     return id;
 }
 
@@ -64,40 +66,61 @@ void CHeadlessBackend::DestroyNativeWindow(NativeWindowId id)
 }
 
 // A resized surface keeps the pixels it still covers, like a window whose contents stay put.
+void CHeadlessBackend::ApplyRect(NativeWindow& w, const CRect& rcScreen)
+{
+    const int cx = std::max(0, rcScreen.Width()), cy = std::max(0, rcScreen.Height());
+    if (cx != w.rc.Width() || cy != w.rc.Height() || w.pixels.empty()) {
+        std::vector<DWORD> pixels(static_cast<size_t>(cx) * cy, 0xFFFFFF);
+        const int cxKeep = std::min(cx, w.rc.Width()), cyKeep = std::min(cy, w.rc.Height());
+        for (int y = 0; y < cyKeep; ++y)
+            std::copy_n(w.pixels.begin() + static_cast<size_t>(y) * w.rc.Width(), cxKeep,
+                        pixels.begin() + static_cast<size_t>(y) * cx);
+        w.pixels = std::move(pixels);
+    }
+    w.rc = CRect(rcScreen.TopLeft(), CSize(cx, cy));
+}
+
+void CHeadlessBackend::ReportChanges(NativeWindowId id, const CRect& rcOld, const CRect& rcNew)
+{
+    BackendEvent ev;
+    ev.window = id;
+    if (rcOld.TopLeft() != rcNew.TopLeft()) {
+        ev.type = BackendEventType::Moved;
+        ev.pt = rcNew.TopLeft();
+        InjectEvent(ev);
+    }
+    if (rcOld.Size() != rcNew.Size()) {
+        ev.type = BackendEventType::Resized;
+        ev.size = rcNew.Size();
+        InjectEvent(ev);
+    }
+}
+
 void CHeadlessBackend::SetNativeWindowRect(NativeWindowId id, const CRect& rcScreen)
 {
     NativeWindow* w = Lookup(id);
     if (!w) return;
-    const int cx = std::max(0, rcScreen.Width()), cy = std::max(0, rcScreen.Height());
-    if (cx != w->rc.Width() || cy != w->rc.Height() || w->pixels.empty()) {
-        std::vector<DWORD> pixels(static_cast<size_t>(cx) * cy, 0xFFFFFF);
-        const int cxKeep = std::min(cx, w->rc.Width()), cyKeep = std::min(cy, w->rc.Height());
-        for (int y = 0; y < cyKeep; ++y)
-            std::copy_n(w->pixels.begin() + static_cast<size_t>(y) * w->rc.Width(), cxKeep,
-                        pixels.begin() + static_cast<size_t>(y) * cx);
-        w->pixels = std::move(pixels);
-    }
-    w->rc = CRect(rcScreen.TopLeft(), CSize(cx, cy));
+    const CRect rcOld = w->rc;
+    ApplyRect(*w, rcScreen);
+    if (m_bReportsRequests) ReportChanges(id, rcOld, w->rc);
+}
+
+void CHeadlessBackend::SetNativeWindowLimits(NativeWindowId id, const NativeSizeLimits& limits)
+{
+    if (NativeWindow* w = Lookup(id)) w->limits = limits;
 }
 
 void CHeadlessBackend::UserSetWindowRect(NativeWindowId id, const CRect& rcScreen)
 {
-    const NativeWindow* w = FindWindow(id);
+    NativeWindow* w = Lookup(id);
     if (!w) return;
+    const NativeSizeLimits& lim = w->limits;
+    const CSize size = lim.bResizable ? CSize(std::clamp<int>(rcScreen.Width(), lim.szMin.cx, lim.szMax.cx),
+                                              std::clamp<int>(rcScreen.Height(), lim.szMin.cy, lim.szMax.cy))
+                                      : w->rc.Size();
     const CRect rcOld = w->rc;
-    SetNativeWindowRect(id, rcScreen);
-    BackendEvent ev;
-    ev.window = id;
-    if (rcOld.TopLeft() != rcScreen.TopLeft()) {
-        ev.type = BackendEventType::Moved;
-        ev.pt = rcScreen.TopLeft();
-        InjectEvent(ev);
-    }
-    if (rcOld.Size() != rcScreen.Size()) {
-        ev.type = BackendEventType::Resized;
-        ev.size = rcScreen.Size();
-        InjectEvent(ev);
-    }
+    ApplyRect(*w, CRect(rcScreen.TopLeft(), size));
+    ReportChanges(id, rcOld, w->rc);
 }
 
 void CHeadlessBackend::ShowNativeWindow(NativeWindowId id, bool bShow)

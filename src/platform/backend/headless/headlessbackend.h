@@ -19,9 +19,10 @@ public:
 
     const char* GetName() const override { return "headless"; }
     NativeWindowId CreateNativeWindow(const CRect& rcScreen, const std::string& strTitle,
-                                      bool bCaption) override;
+                                      const NativeWindowStyle& style) override;
     void DestroyNativeWindow(NativeWindowId id) override;
     void SetNativeWindowRect(NativeWindowId id, const CRect& rcScreen) override;
+    void SetNativeWindowLimits(NativeWindowId id, const NativeSizeLimits& limits) override;
     void ShowNativeWindow(NativeWindowId id, bool bShow) override;
     void MinimizeNativeWindow(NativeWindowId id) override;
     void RestoreNativeWindow(NativeWindowId id) override;
@@ -44,8 +45,12 @@ public:
     void InjectEvent(const BackendEvent& ev) { m_events.push_back(ev); }
     bool HasPendingEvents() const { return !m_events.empty(); }
     void AdvanceTime(DWORD dwMs) { m_dwTicks += dwMs; }
-    // The user moves or resizes a native window on the desktop: it changes and the program is told.
+    // The user moves or resizes a native window on the desktop: it changes within its limits, as a
+    // window manager allows, and the program is told.
     void UserSetWindowRect(NativeWindowId id, const CRect& rcScreen);
+    // Behave as a real desktop does: every place and size the program asks for is reported back
+    // later, as an event, like the user's own changes.
+    void SetReportsRequests(bool bReports) { m_bReportsRequests = bReports; }
     // Called when the program would wait for input without a time limit and none is queued; it may
     // inject events. Without one, such a wait is a fault of the test and ends the process.
     void SetStarvedHook(std::function<void()> fn) { m_fnStarved = std::move(fn); }
@@ -59,6 +64,8 @@ public:
         bool bMinimized = false;
         int nFlashes = 0;      // inversions of the caption
         bool bFlashed = false; // the caption shows its flash colour
+        NativeWindowId owner = 0;
+        NativeSizeLimits limits;
         std::vector<DWORD> pixels; // rc.Size(), top row first
         long long nPresentedPixels = 0;
     };
@@ -75,6 +82,8 @@ public:
 
 private:
     NativeWindow* Lookup(NativeWindowId id);
+    void ApplyRect(NativeWindow& w, const CRect& rcScreen);
+    void ReportChanges(NativeWindowId id, const CRect& rcOld, const CRect& rcNew);
     void DrawWindowOnDesktop(const NativeWindow& w, std::vector<DWORD>& desk) const;
     void DrawTitles(std::vector<DWORD>& desk) const;
 
@@ -88,4 +97,5 @@ private:
     CursorShape m_cursor = CursorShape::Arrow;
     std::string m_strClipboard;
     int m_nBeeps = 0;
+    bool m_bReportsRequests = false;
 };

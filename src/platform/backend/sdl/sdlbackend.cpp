@@ -53,6 +53,10 @@ std::unique_ptr<CSdlBackend> CSdlBackend::Create()
 {
     // SDL_QUIT then only means a termination request (a signal), never "the last window closed".
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // Window surfaces straight in the window system's shared memory: an accelerated one would make SDL
+    // create each window anew with a graphics context on its first present, losing what the desktop
+    // was told of it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     SDL_StartTextInput();
     return std::unique_ptr<CSdlBackend>(new CSdlBackend());
@@ -60,7 +64,7 @@ std::unique_ptr<CSdlBackend> CSdlBackend::Create()
 
 CSdlBackend::~CSdlBackend()
 {
-    for (auto& [id, pWindow] : m_windows) SDL_DestroyWindow(pWindow);
+    for (auto& [id, w] : m_windows) SDL_DestroyWindow(w.pWindow);
     for (auto& [shape, pCursor] : m_cursors) SDL_FreeCursor(pCursor);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -68,19 +72,29 @@ CSdlBackend::~CSdlBackend()
 SDL_Window* CSdlBackend::Lookup(NativeWindowId id) const
 {
     auto it = m_windows.find(id);
-    return it == m_windows.end() ? nullptr : it->second;
+    return it == m_windows.end() ? nullptr : it->second.pWindow;
 }
 
+// Windows start fixed at their size; SetNativeWindowLimits makes those with a thick frame resizable.
 NativeWindowId CSdlBackend::CreateNativeWindow(const CRect& rcScreen, const std::string& strTitle,
-                                               bool bCaption)
+                                               const NativeWindowStyle& style)
 {
-    Uint32 flags = SDL_WINDOW_HIDDEN | (bCaption ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS);
+    const Uint32 flags = SDL_WINDOW_HIDDEN | (style.bCaption ? 0 : SDL_WINDOW_BORDERLESS) |
+                         (style.bTip ? SDL_WINDOW_TOOLTIP | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR : 0);
     SDL_Window* pWindow = SDL_CreateWindow(strTitle.c_str(), rcScreen.left, rcScreen.top,
                                            std::max(1, rcScreen.Width()), std::max(1, rcScreen.Height()), flags);
     if (!pWindow) return 0;
-    NativeWindowId id = static_cast<NativeWindowId>(SDL_GetWindowID(pWindow));
-    m_windows[id] = pWindow;
+    const NativeWindowId id = static_cast<NativeWindowId>(SDL_GetWindowID(pWindow));
+    const CNativeWindow& w = m_windows[id] = CNativeWindow{pWindow, style.bCaption, style.owner,
+                                                           X11WindowFunctions{false, false, style.bMinimizeBox}, rcScreen.TopLeft()};
+    ApplyDesktopHints(w);
     return id;
+}
+
+void CSdlBackend::ApplyDesktopHints(const CNativeWindow& w) const
+{
+    if (SDL_Window* pOwner = Lookup(w.owner)) SetX11TransientFor(w.pWindow, pOwner);
+    if (w.bCaption) SetX11WindowFunctions(w.pWindow, w.functions);
 }
 
 void CSdlBackend::DestroyNativeWindow(NativeWindowId id)
@@ -93,13 +107,65 @@ void CSdlBackend::SetNativeWindowRect(NativeWindowId id, const CRect& rcScreen)
 {
     SDL_Window* p = Lookup(id);
     if (!p) return;
+    m_windows[id].ptAsked = rcScreen.TopLeft();
     SDL_SetWindowPosition(p, rcScreen.left, rcScreen.top);
     SDL_SetWindowSize(p, std::max(1, rcScreen.Width()), std::max(1, rcScreen.Height()));
 }
 
+void CSdlBackend::SetNativeWindowLimits(NativeWindowId id, const NativeSizeLimits& limits)
+{
+    auto it = m_windows.find(id);
+    if (it == m_windows.end()) return;
+    CNativeWindow& w = it->second;
+    SDL_SetWindowResizable(w.pWindow, limits.bResizable ? SDL_TRUE : SDL_FALSE);
+    if (limits.bResizable) {
+        SDL_SetWindowMinimumSize(w.pWindow, std::max(1, limits.szMin.cx), std::max(1, limits.szMin.cy));
+        SDL_SetWindowMaximumSize(w.pWindow, std::max(1, limits.szMax.cx), std::max(1, limits.szMax.cy));
+    }
+    w.functions.bResizable = limits.bResizable;
+    w.functions.bMaximizable = limits.bMaximizable;
+    ApplyDesktopHints(w);
+}
+
 void CSdlBackend::ShowNativeWindow(NativeWindowId id, bool bShow)
 {
-    if (SDL_Window* p = Lookup(id)) bShow ? SDL_ShowWindow(p) : SDL_HideWindow(p);
+    auto it = m_windows.find(id);
+    if (it == m_windows.end()) return;
+    SDL_Window* p = it->second.pWindow;
+    const bool bShown = (SDL_GetWindowFlags(p) & SDL_WINDOW_SHOWN) != 0;
+    if (!bShow) {
+        SDL_HideWindow(p);
+        return;
+    }
+    constexpr Uint32 kPlacingMs = 1000;
+    if (it->second.bCaption && !bShown) it->second.dwPlacingUntil = std::max<Uint32>(1, SDL_GetTicks() + kPlacingMs);
+    SDL_ShowWindow(p);
+    ApplyDesktopHints(it->second);
+}
+
+// A window manager places a newly shown window's frame where its client area was asked to be; SDL
+// allows for the frame only once it knows the frame's size, which arrives after the window is shown.
+// Then the window is put right once, so that its client area stands where the program put it.
+int CSdlBackend::FinishPlacements()
+{
+    constexpr int kPollMs = 20;
+    int nWait = -1;
+    const Uint32 dwNow = SDL_GetTicks();
+    for (auto& [id, w] : m_windows) {
+        if (!w.dwPlacingUntil) continue;
+        int nTop = 0, nLeft = 0, nBottom = 0, nRight = 0;
+        const bool bFramed = SDL_GetWindowBordersSize(w.pWindow, &nTop, &nLeft, &nBottom, &nRight) == 0 &&
+                             (nTop || nLeft || nBottom || nRight);
+        if (!bFramed && static_cast<int>(w.dwPlacingUntil - dwNow) > 0) {
+            nWait = kPollMs;
+            continue;
+        }
+        w.dwPlacingUntil = 0;
+        CPoint pt;
+        SDL_GetWindowPosition(w.pWindow, &pt.x, &pt.y);
+        if (bFramed && pt != w.ptAsked) SDL_SetWindowPosition(w.pWindow, w.ptAsked.x, w.ptAsked.y);
+    }
+    return nWait;
 }
 
 void CSdlBackend::MinimizeNativeWindow(NativeWindowId id)
@@ -211,15 +277,32 @@ bool CSdlBackend::Translate(const SDL_Event& sdl, BackendEvent& ev) const
     }
 }
 
+// Focus passing from one of our windows to another arrives as a loss then a gain; the loss alone
+// would deactivate the program for a moment.
+bool CSdlBackend::IsFocusMovingWithin() const
+{
+    SDL_Event pending[32];
+    const int n = SDL_PeepEvents(pending, 32, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    for (int i = 0; i < n; ++i)
+        if (pending[i].window.event == SDL_WINDOWEVENT_FOCUS_GAINED && Lookup(static_cast<NativeWindowId>(pending[i].window.windowID)))
+            return true;
+    return false;
+}
+
 bool CSdlBackend::WaitEvent(BackendEvent& ev, int nTimeoutMs)
 {
     const Uint32 dwEnd = SDL_GetTicks() + static_cast<Uint32>(std::max(0, nTimeoutMs));
     SDL_Event sdl;
     for (;;) {
-        const int nLeft = nTimeoutMs < 0 ? -1 : static_cast<int>(dwEnd - SDL_GetTicks());
-        const int nGot = nTimeoutMs < 0 ? SDL_WaitEvent(&sdl) : SDL_WaitEventTimeout(&sdl, std::max(0, nLeft));
-        if (!nGot) return false;
-        if (Translate(sdl, ev)) return true;
+        const int nPlacing = FinishPlacements();
+        int nLeft = nTimeoutMs < 0 ? -1 : std::max(0, static_cast<int>(dwEnd - SDL_GetTicks()));
+        if (nPlacing >= 0 && (nLeft < 0 || nPlacing < nLeft)) nLeft = nPlacing;
+        const int nGot = nLeft < 0 ? SDL_WaitEvent(&sdl) : SDL_WaitEventTimeout(&sdl, nLeft);
+        if (!nGot) {
+            if (nTimeoutMs >= 0 && static_cast<int>(dwEnd - SDL_GetTicks()) <= 0) return false;
+            continue;
+        }
+        if (Translate(sdl, ev) && !(ev.type == BackendEventType::Deactivated && IsFocusMovingWithin())) return true;
         if (nTimeoutMs >= 0 && static_cast<int>(dwEnd - SDL_GetTicks()) <= 0) return false;
     }
 }

@@ -1,9 +1,11 @@
 // The sdl backend: each native window is an SDL window whose surface receives the presented pixels.
 #pragma once
 
+#include <SDL_stdinc.h>
 #include <map>
 
 #include "platform/backend/displaybackend.h"
+#include "platform/backend/sdl/sdlx11.h"
 
 struct SDL_Window;
 struct SDL_Cursor;
@@ -17,9 +19,10 @@ public:
 
     const char* GetName() const override { return "sdl"; }
     NativeWindowId CreateNativeWindow(const CRect& rcScreen, const std::string& strTitle,
-                                      bool bCaption) override;
+                                      const NativeWindowStyle& style) override;
     void DestroyNativeWindow(NativeWindowId id) override;
     void SetNativeWindowRect(NativeWindowId id, const CRect& rcScreen) override;
+    void SetNativeWindowLimits(NativeWindowId id, const NativeSizeLimits& limits) override;
     void ShowNativeWindow(NativeWindowId id, bool bShow) override;
     void MinimizeNativeWindow(NativeWindowId id) override;
     void RestoreNativeWindow(NativeWindowId id) override;
@@ -39,10 +42,24 @@ public:
 
 private:
     CSdlBackend() = default;
+    struct CNativeWindow {
+        SDL_Window* pWindow = nullptr;
+        bool bCaption = false;
+        NativeWindowId owner = 0;
+        X11WindowFunctions functions;
+        CPoint ptAsked;          // where the program last put it
+        Uint32 dwPlacingUntil = 0; // newly shown: the frame's size is awaited until then (0: not)
+    };
     SDL_Window* Lookup(NativeWindowId id) const;
     // The one place where SDL events become backend events; false for events of no interest.
     bool Translate(const SDL_Event& sdl, BackendEvent& ev) const;
+    bool IsFocusMovingWithin() const;
+    // Puts newly shown windows where they were asked to be once the window manager's frame is known;
+    // the number of milliseconds to wait for that, or -1 when no window waits.
+    int FinishPlacements();
+    // What SDL does not tell the window manager; SDL writes some of it anew when it shows a window.
+    void ApplyDesktopHints(const CNativeWindow& w) const;
 
-    std::map<NativeWindowId, SDL_Window*> m_windows;
+    std::map<NativeWindowId, CNativeWindow> m_windows;
     std::map<CursorShape, SDL_Cursor*> m_cursors;
 };

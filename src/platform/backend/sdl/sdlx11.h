@@ -1,0 +1,17 @@
+// What SDL leaves out of a native window's dealings with an X11 window manager: which frame buttons
+// and functions it offers, and the window it belongs to. Nothing happens on other video drivers.
+#pragma once
+
+struct SDL_Window;
+
+struct X11WindowFunctions {
+    bool bResizable = false;
+    bool bMaximizable = false;
+    bool bMinimizable = false;
+};
+
+// The frame offers resizing, maximising and minimising only as allowed; the title bar, the window
+// menu, moving and closing always.
+void SetX11WindowFunctions(SDL_Window* pWindow, const X11WindowFunctions& functions);
+// The window manager keeps the window above its owner and treats it as the owner's dialog.
+void SetX11TransientFor(SDL_Window* pWindow, SDL_Window* pOwner);
