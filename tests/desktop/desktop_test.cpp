@@ -40,7 +40,7 @@ struct CInstalledGame {
 
 std::string GrabFolder(const std::string& strRun)
 {
-    const fs::path folder = fs::current_path() / "desktop-grabs" / strRun;
+    const fs::path folder = fs::path(QUORVEL_DESKTOP_GRABS) / strRun;
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder.string();
