@@ -161,7 +161,7 @@ TEST_P(DesktopRoundTrip, RealInputDoesTheRoundTripAndEveryStateLooksAsHeadless)
         x.RequestClose(player.Window(EEditorWindow::Main).id);
     else
         EXPECT_TRUE(Xdo({"key", "Escape"}));
-    EXPECT_EQ(pEditor->Wait(30), 0) << ReadFileBytes(m_dir.file("editor.err"));
+    EXPECT_EQ(pEditor->Wait(15), 0) << ReadFileBytes(m_dir.file("editor.err"));
     ExpectFiles(strPack);
 }
 
