@@ -57,6 +57,8 @@ std::unique_ptr<CSdlBackend> CSdlBackend::Create()
     // create each window anew with a graphics context on its first present, losing what the desktop
     // was told of it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A click that activates a window is also a click, as the program expects (SDL would drop it).
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     SDL_StartTextInput();
     return std::unique_ptr<CSdlBackend>(new CSdlBackend());
@@ -178,9 +180,12 @@ void CSdlBackend::RestoreNativeWindow(NativeWindowId id)
     if (SDL_Window* p = Lookup(id)) SDL_RestoreWindow(p);
 }
 
+// Only the stacking changes: activation is the window manager's to give, and raising a window on
+// activation must not take the focus away again.
 void CSdlBackend::RaiseNativeWindow(NativeWindowId id)
 {
-    if (SDL_Window* p = Lookup(id)) SDL_RaiseWindow(p);
+    SDL_Window* p = Lookup(id);
+    if (p && !RaiseX11Window(p)) SDL_RaiseWindow(p);
 }
 
 void CSdlBackend::SetNativeWindowTitle(NativeWindowId id, const std::string& strTitle)
@@ -223,10 +228,17 @@ CRect CSdlBackend::GetScreenRect() const
     return SDL_GetDisplayBounds(0, &r) == 0 ? RectFromSdl(r) : CRect(0, 0, 1280, 800);
 }
 
+// Asking costs a round trip to the window system, and the program asks whenever it goes idle; the
+// answer is kept for a second.
 CRect CSdlBackend::GetWorkArea() const
 {
+    constexpr Uint32 kKeepMs = 1000;
+    const Uint32 dwNow = SDL_GetTicks();
+    if (m_dwWorkAreaTime && dwNow - m_dwWorkAreaTime < kKeepMs) return m_rcWorkArea;
     SDL_Rect r;
-    return SDL_GetDisplayUsableBounds(0, &r) == 0 ? RectFromSdl(r) : GetScreenRect();
+    m_rcWorkArea = SDL_GetDisplayUsableBounds(0, &r) == 0 ? RectFromSdl(r) : GetScreenRect();
+    m_dwWorkAreaTime = std::max<Uint32>(1, dwNow);
+    return m_rcWorkArea;
 }
 
 bool CSdlBackend::Translate(const SDL_Event& sdl, BackendEvent& ev) const

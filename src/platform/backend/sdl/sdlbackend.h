@@ -62,4 +62,6 @@ private:
 
     std::map<NativeWindowId, CNativeWindow> m_windows;
     std::map<CursorShape, SDL_Cursor*> m_cursors;
+    mutable CRect m_rcWorkArea;
+    mutable Uint32 m_dwWorkAreaTime = 0; // when m_rcWorkArea was read (0: never)
 };
