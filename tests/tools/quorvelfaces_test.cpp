@@ -7,6 +7,7 @@
 #include "facedata/facelayout.h"
 #include "facedata/picturefile.h"
 #include "platform/core/datapath.h"
+#include "support/bmpforms.h"
 #include "support/picturebytes.h"
 #include "support/runtool.h"
 #include "support/tempdir.h"
@@ -135,14 +136,30 @@ TEST_F(QuorvelFaces, PngJpegAndV5SamplesMakeTheFaceFileOfTheBitmap)
     }
 }
 
+TEST_F(QuorvelFaces, EveryBmpFormMakesTheFaceFileOfItsPixelsSavedPlain)
+{
+    const auto make = [&](const std::string& bytes, const std::string& name) {
+        const std::string picture = s_pDir->file(name + ".bmp"), out = s_pDir->file(name + ".vx");
+        WriteFileBytes(picture, bytes);
+        EXPECT_EQ(Faces({"make", picture, out}), 0) << name;
+        return ReadFileBytes(out);
+    };
+    for (const BmpFormFixture& fixture : MakeBmpFormFixtures()) {
+        const std::string face = make(fixture.bytes, fixture.name);
+        EXPECT_EQ(face.size(), FACE_FILE_SIZE) << fixture.name;
+        EXPECT_TRUE(face == make(BmpBytes(fixture.picture), fixture.name + "-plain")) << fixture.name;
+    }
+}
+
 TEST_F(QuorvelFaces, RefusalsSayWhatIsWrongAndHelpIsNoMisuse)
 {
     const std::string err = s_pDir->file("err.txt"), out = s_pDir->file("out.txt");
-    std::string bytes = ReadFileBytes(Game() + "Samples/portrait_small.bmp");
-    bytes[30] = 1;  // run-length encoded
-    WriteFileBytes(s_pDir->file("rle.bmp"), bytes);
+    // Run-length encoded 5 × 3: a run of six pixels leaves the bottom row.
+    const BmpFields rle{.nWidth = 5, .nHeight = 3, .nCompression = BI_RLE8};
+    WriteFileBytes(s_pDir->file("rle.bmp"), BmpFile(rle, FixtureTable(256), HexBytes("0601 0001")));
     EXPECT_EQ(Faces({"make", s_pDir->file("rle.bmp"), s_pDir->file("x.vx")}, err), 1);
-    EXPECT_NE(ReadFileBytes(err).find("rle.bmp is a compressed bitmap"), std::string::npos) << ReadFileBytes(err);
+    EXPECT_NE(ReadFileBytes(err).find("rle.bmp is a bitmap whose compressed pixels are damaged"), std::string::npos)
+        << ReadFileBytes(err);
     EXPECT_FALSE(std::filesystem::exists(s_pDir->file("x.vx")));
 
     const std::string nowhere = s_pDir->file("nowhere");
