@@ -1,5 +1,5 @@
 // quorvel-fuzz-seeds GAME OUT: small seed inputs for every fuzz target, cut from a demo game
-// (GAME ends with a separator): OUT/TARGET/NAME.
+// (GAME ends with a separator) or taken from the tests' BMP fixtures: OUT/TARGET/NAME.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +20,7 @@
 #include "platform/core/cp932.h"
 #include "platform/core/datapath.h"
 #include "platform/media/videowriter.h"
+#include "support/bmpforms.h"
 
 namespace {
 
@@ -143,6 +144,9 @@ void WriteBitmapSeeds(CSeedWriter& seeds, const std::string& game)
         !WritePicturePng(seeds.PathOf("bitmapimport", "small24.png").c_str(), small24) ||
         !WritePictureJpeg(seeds.PathOf("bitmapimport", "small24.jpg").c_str(), small24, 80, 6))
         seeds.Fail();
+    // Every other BMP form: 1, 2 and 4 bits, RLE8 and RLE4, 16 and 32 bits with masks, OS/2 headers.
+    for (const BmpFormFixture& fixture : MakeBmpFormFixtures())
+        seeds.Write("bitmapimport", fixture.name + ".bmp", fixture.bytes.data(), fixture.bytes.size());
 }
 
 // Two tiny movies: MJPEG (lossy, key frames) and raw frames.

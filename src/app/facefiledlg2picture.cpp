@@ -33,8 +33,10 @@ CString RefusedPictureText(const CString& strName, PictureError error)
 {
     const CString strText = strName + kRefusedBitmapText;
     switch (error) {
-    case PictureError::Compressed: return strText + "\n圧縮されたビットマップは読み込めません。";
-    case PictureError::BitCount: return strText + "\n8 ビットと 24 ビットのビットマップだけを読み込めます。";
+    case PictureError::Compressed: return strText + "\nこの圧縮形式のビットマップは読み込めません。";
+    case PictureError::BitCount: return strText + "\n1、2、4、8、16、24、32 ビットのビットマップだけを読み込めます。";
+    case PictureError::BadHeader: return strText + "\nビットマップのヘッダーが正しくありません。";
+    case PictureError::Damaged: return strText + "\nビットマップの圧縮された画素が壊れています。";
     case PictureError::SizeMismatch: return strText + "\nビットマップの大きさがファイルに合いません。";
     case PictureError::TooLarge: return strText + "\n画像が大きすぎます。";
     default: return strText;

@@ -1,6 +1,6 @@
-// Uncompressed 8-bit and 24-bit Windows bitmaps read by their own headers: any information header
-// of 40 bytes or more (BITMAPINFOHEADER, V4, V5), the colour table after it with its colours-used
-// count, the rows at the file header's pixel offset, bottom-up or top-down.
+// Windows and OS/2 bitmaps read by their own headers (bmplayout.h): 1, 2, 4 and 8 bits with their
+// colour table, plain or run-length encoded (RLE8, RLE4); 16 and 32 bits through their masks; 24
+// bits; rows bottom-up or top-down.
 #pragma once
 
 #include "facedata/decodedpicture.h"
@@ -8,6 +8,6 @@
 // Whether the bytes start as a BMP file does ("BM").
 bool IsBmpSignature(const BYTE* pData, size_t nSize);
 
-// Decodes a whole BMP file held in memory. Refused: compression other than none, bit counts other
-// than 8 and 24, and sizes, table or rows that do not fit the file.
+// Decodes a whole BMP file held in memory: up to 8 bits as 8-bit indices with the file's colours,
+// more as 24-bit pixels. A refused file leaves the picture as it was, with the reason.
 PictureError DecodeBmp(const BYTE* pData, size_t nSize, DecodedPicture& picture);

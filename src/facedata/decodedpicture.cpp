@@ -11,8 +11,10 @@ const char* GetPictureErrorText(PictureError error)
     case PictureError::None: return "no error";
     case PictureError::Unreadable: return "cannot be read";
     case PictureError::Unrecognised: return "is not a BMP, PNG or JPEG picture that can be decoded";
-    case PictureError::Compressed: return "is a compressed bitmap; only uncompressed bitmaps are read";
-    case PictureError::BitCount: return "is neither an 8-bit nor a 24-bit bitmap";
+    case PictureError::Compressed: return "is a bitmap compressed in a form that is not read";
+    case PictureError::BitCount: return "is a bitmap of other than 1, 2, 4, 8, 16, 24 or 32 bits per pixel";
+    case PictureError::BadHeader: return "is a bitmap whose header no picture can have";
+    case PictureError::Damaged: return "is a bitmap whose compressed pixels are damaged";
     case PictureError::SizeMismatch: return "is a bitmap whose sizes do not fit the file";
     case PictureError::TooLarge: return "has too many pixels";
     }
@@ -27,21 +29,29 @@ bool IsAcceptedPictureSize(long long w, long long h)
     return w * f * h * f <= MAX_PICTURE_PIXELS;
 }
 
+BYTE ComposeOverBlack(BYTE value, BYTE alpha) { return static_cast<BYTE>((value * alpha + 127) / 255); }
+
 size_t PictureStride(int w, int nBitCount)
 {
     return (static_cast<size_t>(w) * static_cast<size_t>(nBitCount / 8) + 3) & ~size_t{3};
+}
+
+size_t ResetPictureRows(DecodedPicture& picture, int nBitCount, int w, int h)
+{
+    const size_t nStride = PictureStride(w, nBitCount);
+    picture.nBitCount = nBitCount;
+    picture.nWidth = w;
+    picture.nHeight = h;
+    picture.rows.assign(nStride * static_cast<size_t>(h), 0);
+    return nStride;
 }
 
 void StoreUprightRows(DecodedPicture& picture, int nBitCount, int w, int h, const BYTE* pTopRow,
                       std::ptrdiff_t nSourceStride, int nOrientation)
 {
     const bool bSwap = SwapsSides(nOrientation);
-    picture.nBitCount = nBitCount;
-    picture.nWidth = bSwap ? h : w;
-    picture.nHeight = bSwap ? w : h;
-    const size_t nStride = PictureStride(picture.nWidth, nBitCount);
+    const size_t nStride = ResetPictureRows(picture, nBitCount, bSwap ? h : w, bSwap ? w : h);
     const size_t nPixel = static_cast<size_t>(nBitCount / 8);
-    picture.rows.assign(nStride * static_cast<size_t>(picture.nHeight), 0);
     for (int y = 0; y < picture.nHeight; ++y) {
         BYTE* pDst = picture.rows.data() + nStride * static_cast<size_t>(picture.nHeight - 1 - y);
         if (nOrientation == 1) {

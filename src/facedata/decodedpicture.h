@@ -21,8 +21,10 @@ enum class PictureError {
     None,
     Unreadable,    // the file cannot be opened or read
     Unrecognised,  // not a BMP, PNG or JPEG picture, or one that cannot be decoded
-    Compressed,    // a BMP with compressed pixels
-    BitCount,      // a BMP of other than 8 or 24 bits per pixel
+    Compressed,    // a BMP compressed in a form that is not read (JPEG, PNG, Huffman, RLE24, ...)
+    BitCount,      // a BMP of other than 1, 2, 4, 8, 16, 24 or 32 bits per pixel
+    BadHeader,     // a BMP header no picture can have: its size, masks, or compression for its bit count or row order
+    Damaged,       // a BMP whose run-length encoded pixels leave their row or the picture, or end early
     SizeMismatch,  // a BMP whose sizes and offsets do not fit the file
     TooLarge,      // more pixels than a picture may have, before or after its enlargement
 };
@@ -38,8 +40,14 @@ const char* GetPictureErrorText(PictureError error);
 // MAX_PICTURE_PIXELS.
 bool IsAcceptedPictureSize(long long w, long long h);
 
+// A colour channel composed over black by its alpha, rounded, as transparent pixels are shown.
+BYTE ComposeOverBlack(BYTE value, BYTE alpha);
+
 // Row stride of the picture's rows for a width and bit count.
 size_t PictureStride(int w, int nBitCount);
+
+// Gives the picture a size and bit count with every row cleared to 0; the rows' stride.
+size_t ResetPictureRows(DecodedPicture& picture, int nBitCount, int w, int h);
 
 // Fills the picture's rows from w × h source rows given top row first, nSourceStride bytes apart
 // (negative for rows stored bottom row first), turned upright by an EXIF orientation (1 as

@@ -28,8 +28,6 @@ void ReadSource(png_structp png, png_bytep pOut, size_t nBytes)
 [[noreturn]] void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void OnWarning(png_structp, png_const_charp) {}
 
-BYTE OverBlack(BYTE value, BYTE alpha) { return static_cast<BYTE>((value * alpha + 127) / 255); }
-
 // The palette's colours, each composited over black by its transparency entry.
 void ReadPalette(png_structp png, png_infop info, DecodedPicture& picture)
 {
@@ -42,7 +40,8 @@ void ReadPalette(png_structp png, png_infop info, DecodedPicture& picture)
         png_get_tRNS(png, info, &pAlpha, &nAlpha, nullptr);
     for (int i = 0; i < nColours && i < 256; ++i) {
         const BYTE a = i < nAlpha ? pAlpha[i] : 255;
-        picture.table[i] = {OverBlack(pPalette[i].blue, a), OverBlack(pPalette[i].green, a), OverBlack(pPalette[i].red, a), 0};
+        picture.table[i] = {ComposeOverBlack(pPalette[i].blue, a), ComposeOverBlack(pPalette[i].green, a),
+                            ComposeOverBlack(pPalette[i].red, a), 0};
     }
 }
 
@@ -53,7 +52,7 @@ void CompositeOverBlack(BYTE* pRows, size_t nStride, int w, int h)
         BYTE* pRow = pRows + nStride * static_cast<size_t>(y);
         for (int x = 0; x < w; ++x)
             for (int k = 0; k < 3; ++k)
-                pRow[3 * x + k] = OverBlack(pRow[4 * x + k], pRow[4 * x + 3]);
+                pRow[3 * x + k] = ComposeOverBlack(pRow[4 * x + k], pRow[4 * x + 3]);
     }
 }
 

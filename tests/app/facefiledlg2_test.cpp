@@ -109,15 +109,16 @@ TEST_F(FaceFileDlgTest, APictureIsToldByItsContentAndARefusedBitmapSaysWhy)
     m_pMain->GetWindowText(strText);
     EXPECT_EQ(strText, "Orvo 顔編集　【 Scan.jpg 】");
 
-    // A run-length encoded bitmap is refused with its reason; the picture stays.
-    std::string bytes = ReadFileBytes(bitmap);
+    // A run-length encoded bitmap whose first run leaves its row is refused with its reason; the
+    // picture stays.
+    std::string bytes = ReadFileBytes(bitmap).substr(0, 54 + 1024) + "\x65\x01";
     bytes[30] = 1;
     WriteFileBytes(Game() + "Rle.bmp", bytes);
     QueueMessageBoxAnswer(IDOK);
     QueueFileDialogAnswer((Game() + "Rle.bmp").c_str());
     Press(IDC_FF_LOAD_PICTURE);
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].strText, "Rle.bmp は認識できないビットマップ形式です\n圧縮されたビットマップは読み込めません。");
+    EXPECT_EQ(Boxes()[0].strText, "Rle.bmp は認識できないビットマップ形式です\nビットマップの圧縮された画素が壊れています。");
     EXPECT_EQ(Boxes()[0].nType & MB_ICONMASK, MB_ICONERROR);
     EXPECT_EQ(m_doc.GetImage(VO_MAINVIEW_ID), pPngPicture);
 }

@@ -73,19 +73,20 @@ TEST(EnlargementFactor, WholeNumberToReachTheLargeFace)
     for (const auto& c : cases) EXPECT_EQ(GetEnlargementFactor(c.w, c.h), c.f) << c.w << "x" << c.h;
 }
 
-TEST_F(BitmapImport, AcceptsOnlyEightAndTwentyFourBitFilesThatFit)
+TEST_F(BitmapImport, AcceptsOnlyFilesThatFit)
 {
     const std::string table(1024, '\0');
     std::vector<BYTE> rows;
     EXPECT_TRUE(Import(MakeBmp(3, 2, 8, table, std::string(8, '\0')), rows));
     EXPECT_TRUE(Import(MakeBmp(3, 2, 24, "", Rows24(3, 2, 0)), rows));
+    EXPECT_TRUE(Import(MakeBmp(4, 2, 4, std::string(64, '\0'), std::string(8, '\0')), rows));
+    EXPECT_TRUE(Import(MakeBmp(3, 2, 16, "", std::string(16, '\0')), rows));
+    EXPECT_TRUE(Import(MakeBmp(3, 2, 32, "", std::string(24, '\0')), rows));
     std::string other = MakeBmp(3, 2, 24, "", Rows24(3, 2, 0));
     other[1] = 'A';
     const std::string refused[] = {
         other,
-        MakeBmp(4, 2, 4, std::string(64, '\0'), std::string(8, '\0')),
-        MakeBmp(3, 2, 16, "", std::string(16, '\0')),
-        MakeBmp(3, 2, 32, "", std::string(24, '\0')),
+        MakeBmp(4, 2, 4, std::string(64, '\0'), std::string(7, '\0')),  // rows cut short
         MakeBmp(3, 2, 24, "", Rows24(3, 2, 0)).substr(0, 54 + 11),  // rows cut short
         MakeBmp(3, 2, 8, std::string(64, '\0'), std::string(8, '\0')),  // 16-entry table for 256 colours
         MakeBmp(0, 2, 24, "", ""),

@@ -1,9 +1,12 @@
-// BMP files in the header forms image tools write, each read as the same picture stored as a plain
-// 24-bit bitmap; and the files that are refused, each with its reason.
+// BMP files in the header forms and pixel forms image tools write, each read as its pixels; run-length
+// encoded pixels that leave the picture; and the files that are refused, each with its reason.
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "facedata/bitmapimport.h"
 #include "facedata/picturefile.h"
+#include "support/bmpforms.h"
 #include "support/photopicture.h"
 #include "support/picturebytes.h"
 
@@ -66,40 +69,114 @@ TEST(BmpDecode, TopDownRowsBecomeBottomUpWithTheTableByItsCount)
     EXPECT_EQ(read.table[12].rgbRed | read.table[12].rgbGreen | read.table[12].rgbBlue, 0);
 }
 
-TEST(BmpDecode, RefusedFilesSayWhy)
+TEST(BmpDecode, EveryFormReadsAsItsPixels)
 {
-    const DecodedPicture true24 = MakeTestPicture(W, H, 24), indexed = MakeTestPicture(W, H, 8);
-    const std::string plain = BmpBytes(true24);
-    std::string offsetInHeader = plain, core = plain, hugeHeader = plain, zeroWidth = plain, zeroHeight = plain,
-                huge = plain;
-    offsetInHeader[10] = 50;
-    core[14] = 12;  // the OS/2 core header
-    hugeHeader[17] = '\x7F';
-    zeroWidth[18] = 0;
-    zeroHeight[22] = 0;
-    huge[20] = huge[24] = 0x10;  // 1 M × 1 M
+    for (const BmpFormFixture& fixture : MakeBmpFormFixtures()) {
+        DecodedPicture read;
+        ASSERT_EQ(Decode(fixture.bytes, read), PictureError::None) << fixture.name;
+        EXPECT_EQ(read.nWidth, fixture.picture.nWidth) << fixture.name;
+        EXPECT_EQ(read.nHeight, fixture.picture.nHeight) << fixture.name;
+        EXPECT_EQ(read.nBitCount, fixture.picture.nBitCount) << fixture.name;
+        EXPECT_EQ(read.rows, fixture.picture.rows) << fixture.name;
+        EXPECT_EQ(std::memcmp(read.table, fixture.picture.table, sizeof read.table), 0) << fixture.name;
+    }
+}
+
+TEST(BmpDecode, RunsThatLeaveTheirRowOrThePictureAreDamaged)
+{
+    // 5 × 3 pictures; each case's codes, bottom row first.
+    const auto runs = [](DWORD nCompression, WORD nBitCount, const char* codes, LONG nHeight = 3) {
+        return BmpFile({.nWidth = 5, .nHeight = nHeight, .nBitCount = nBitCount, .nCompression = nCompression},
+                       FixtureTable(1 << nBitCount), HexBytes(codes));
+    };
+    const auto rle8 = [&](const char* codes) { return runs(BI_RLE8, 8, codes); };
+    const auto rle4 = [&](const char* codes) { return runs(BI_RLE4, 4, codes); };
     const struct {
         const char* name;
         std::string bytes;
         PictureError error;
     } cases[] = {
-        {"8-bit RLE", BmpBytes(indexed, {.nCompression = 1}), PictureError::Compressed},
-        {"24-bit bit fields", BmpBytes(true24, {.nCompression = 3}), PictureError::Compressed},
-        {"1 bit", BmpBytes(indexed, {.nBitCount = 1}), PictureError::BitCount},
-        {"4 bits", BmpBytes(indexed, {.nBitCount = 4}), PictureError::BitCount},
-        {"16 bits", BmpBytes(true24, {.nBitCount = 16}), PictureError::BitCount},
-        {"32 bits", BmpBytes(true24, {.nInfoSize = 124, .nBitCount = 32}), PictureError::BitCount},
+        {"a run that ends its row", rle8("0501 0001"), PictureError::None},
+        {"rows ended by ends of line, no end of picture", rle8("0501 0000 0000 0000"), PictureError::None},
+        {"a run past its row", rle8("0601 0001"), PictureError::Damaged},
+        {"a copy past its row", rle8("0006 010203040506 0001"), PictureError::Damaged},
+        {"a delta past its row", rle8("0002 0600 0001"), PictureError::Damaged},
+        {"a delta past the top", rle8("0002 0004 0001"), PictureError::Damaged},
+        {"a run after the last row", rle8("0000 0000 0000 0101"), PictureError::Damaged},
+        {"codes cut inside a copy", rle8("0003 0103"), PictureError::Damaged},
+        {"codes cut inside a delta", rle8("0002 01"), PictureError::Damaged},
+        {"codes ending inside the picture", rle8("0501 0000"), PictureError::Damaged},
+        {"no codes", rle8(""), PictureError::Damaged},
+        {"RLE4: a run past its row", rle4("0612 0001"), PictureError::Damaged},
+        {"RLE4: a copy past its row", rle4("0006 12345600 0001"), PictureError::Damaged},
+        {"RLE4: a copy cut short", rle4("0005 1234"), PictureError::Damaged},
+        {"top-down", runs(BI_RLE8, 8, "0001", -3), PictureError::BadHeader},
+        {"RLE4 at 8 bits", runs(BI_RLE4, 8, "0001"), PictureError::BadHeader},
+        {"RLE8 at 4 bits", runs(BI_RLE8, 4, "0001"), PictureError::BadHeader},
+    };
+    for (const auto& c : cases) {
+        DecodedPicture picture;
+        EXPECT_EQ(Decode(c.bytes, picture), c.error) << c.name;
+    }
+}
+
+TEST(BmpDecode, RefusedFilesSayWhy)
+{
+    const DecodedPicture true24 = MakeTestPicture(W, H, 24), indexed = MakeTestPicture(W, H, 8);
+    const std::string plain = BmpBytes(true24);
+    std::string offsetInHeader = plain, unknownHeader = plain, hugeHeader = plain, zeroWidth = plain,
+                zeroHeight = plain, zeroBits = plain, huge = plain;
+    offsetInHeader[10] = 50;
+    unknownHeader[14] = 13;
+    hugeHeader[17] = '\x7F';
+    zeroWidth[18] = 0;
+    zeroHeight[22] = 0;
+    zeroBits[28] = 0;
+    huge[20] = huge[24] = 0x10;  // 1 M × 1 M
+    const std::string sixteen = HexBytes("00000000 00000000 00000000 00000000");  // 3 × 2 pixels of 16 bits
+    const auto masked = [&](std::vector<DWORD> masks, const std::string& pixels) {
+        return BmpFile({.nWidth = 3, .nHeight = 2, .nBitCount = 16, .nCompression = BI_BITFIELDS, .masks = masks}, "",
+                       pixels);
+    };
+    const std::string oneBit = MakeBmpFormFixtures()[0].bytes;
+    const struct {
+        const char* name;
+        std::string bytes;
+        PictureError error;
+    } cases[] = {
+        {"JPEG inside", BmpBytes(true24, {.nCompression = 4}), PictureError::Compressed},
+        {"PNG inside", BmpBytes(true24, {.nCompression = 5}), PictureError::Compressed},
+        {"OS/2 Huffman", BmpFile({.nInfoSize = 64, .nWidth = 5, .nHeight = 3, .nBitCount = 1, .nCompression = 3},
+                                 FixtureTable(2), sixteen), PictureError::Compressed},
+        {"24-bit bit fields", BmpBytes(true24, {.nCompression = BI_BITFIELDS}), PictureError::BadHeader},
+        {"8-bit bit fields", BmpBytes(indexed, {.nCompression = BI_BITFIELDS}), PictureError::BadHeader},
+        {"a mask of two runs", masked({0x7C1F, 0x03E0, 0x0000}, sixteen), PictureError::BadHeader},
+        {"a mask wider than the pixel", masked({0x1F0000, 0x03E0, 0x001F}, sixteen), PictureError::BadHeader},
+        {"masks past the file's end", masked({}, ""), PictureError::SizeMismatch},
+        {"pixels inside the masks", masked({}, sixteen), PictureError::SizeMismatch},
+        {"0 bits", zeroBits, PictureError::BitCount},
+        {"3 bits", BmpBytes(indexed, {.nBitCount = 3}), PictureError::BitCount},
+        {"64 bits", BmpBytes(true24, {.nBitCount = 64}), PictureError::BitCount},
+        {"13-byte header", unknownHeader, PictureError::BadHeader},
         {"rows cut short", plain.substr(0, plain.size() - 1), PictureError::SizeMismatch},
+        {"1-bit rows cut short", oneBit.substr(0, oneBit.size() - 1), PictureError::SizeMismatch},
         {"pixel offset inside the header", offsetInHeader, PictureError::SizeMismatch},
         {"300 colours used", BmpBytes(indexed, {.nColoursUsed = 300}), PictureError::SizeMismatch},
         {"256 colours in a table of 16",
          BmpBytes(indexed, {.nColoursUsed = 16}).replace(46, 4, std::string(4, '\0')), PictureError::SizeMismatch},
+        {"OS/2 1.x, 256 colours in a table of 6",
+         BmpFile({.nInfoSize = 12, .nWidth = 5, .nHeight = 3}, FixtureTable(6, 3), std::string(24, '\0')),
+         PictureError::SizeMismatch},
         {"header past the file", hugeHeader, PictureError::SizeMismatch},
         {"zero width", zeroWidth, PictureError::SizeMismatch},
         {"zero height", zeroHeight, PictureError::SizeMismatch},
         {"a million pixels square", huge, PictureError::TooLarge},
         {"a strip enlarged past the limit", BmpBytes(MakeTestPicture(1, 100000, 24)), PictureError::TooLarge},
-        {"12-byte header", core, PictureError::Unrecognised},
+        {"OS/2 1.x, 65,535 pixels square", BmpFile({.nInfoSize = 12, .nWidth = 65535, .nHeight = 65535}, "", ""),
+         PictureError::TooLarge},
+        {"RLE8, 60,000 pixels square",
+         BmpFile({.nWidth = 60000, .nHeight = 60000, .nCompression = BI_RLE8}, FixtureTable(256), HexBytes("0001")),
+         PictureError::TooLarge},
         {"headers cut short", plain.substr(0, 40), PictureError::Unrecognised},
         {"no signature", "MB" + plain.substr(2), PictureError::Unrecognised},
     };

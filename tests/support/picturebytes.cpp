@@ -1,5 +1,7 @@
 #include "support/picturebytes.h"
 
+#include <algorithm>
+
 namespace {
 
 void PutLE(std::string& out, DWORD v, int nBytes)
@@ -13,6 +15,30 @@ constexpr int TEST_COLOURS = 12;
 RGBQUAD TestColour(int k)
 {
     return {static_cast<BYTE>(20 * k + 5), static_cast<BYTE>(250 - 19 * k), static_cast<BYTE>((97 * k + 31) % 256), 0};
+}
+
+// The information header of the fields, with the masks after its first 40 bytes.
+std::string InfoHeader(const BmpFields& fields, size_t nPixelBytes)
+{
+    const bool bCore = fields.nInfoSize == 12;
+    std::string info;
+    PutLE(info, fields.nInfoSize, 4);
+    PutLE(info, static_cast<DWORD>(fields.nWidth), bCore ? 2 : 4);
+    PutLE(info, static_cast<DWORD>(fields.nHeight), bCore ? 2 : 4);
+    PutLE(info, 1, 2);
+    PutLE(info, fields.nBitCount, 2);
+    if (bCore)
+        return info;
+    for (DWORD v : {fields.nCompression, static_cast<DWORD>(nPixelBytes), DWORD{2835}, DWORD{2835}, fields.nColoursUsed, DWORD{0}})
+        PutLE(info, v, 4);
+    info.resize(std::min<size_t>(fields.nInfoSize, 40));
+    for (DWORD mask : fields.masks)
+        PutLE(info, mask, 4);
+    if (info.size() < fields.nInfoSize)
+        info.resize(fields.nInfoSize, '\0');
+    if (fields.nInfoSize >= 108)
+        info.replace(56, 4, "BGRs");  // the sRGB colour space of V4 and V5 headers
+    return info;
 }
 
 } // namespace
@@ -43,31 +69,34 @@ DecodedPicture MakeTestPicture(int w, int h, int nBitCount)
 std::string BmpBytes(const DecodedPicture& picture, const BmpForm& form)
 {
     const DWORD nColours = picture.nBitCount == 8 ? (form.nColoursUsed ? form.nColoursUsed : 256) : form.nColoursUsed;
-    const DWORD nOffset = 14 + form.nInfoSize + 4 * nColours + form.nGap;
-    const DWORD nImageSize = static_cast<DWORD>(picture.rows.size());
-    std::string out = "BM";
-    PutLE(out, nOffset + nImageSize, 4);
-    PutLE(out, 0, 4);
-    PutLE(out, nOffset, 4);
-    PutLE(out, form.nInfoSize, 4);
-    PutLE(out, static_cast<DWORD>(picture.nWidth), 4);
-    PutLE(out, static_cast<DWORD>(form.bTopDown ? -picture.nHeight : picture.nHeight), 4);
-    PutLE(out, 1, 2);
-    PutLE(out, form.nBitCount ? form.nBitCount : static_cast<WORD>(picture.nBitCount), 2);
-    for (DWORD v : {form.nCompression, nImageSize, DWORD{2835}, DWORD{2835}, form.nColoursUsed, DWORD{0}})
-        PutLE(out, v, 4);
-    out.resize(14 + form.nInfoSize, '\0');
-    if (form.nInfoSize >= 108)
-        out.replace(14 + 56, 4, "BGRs");  // the sRGB colour space of V4 and V5 headers
+    std::string table;
     for (DWORD k = 0; k < nColours; ++k) {
         const RGBQUAD& c = picture.table[k % 256];
-        out += {static_cast<char>(c.rgbBlue), static_cast<char>(c.rgbGreen), static_cast<char>(c.rgbRed), '\0'};
+        table += {static_cast<char>(c.rgbBlue), static_cast<char>(c.rgbGreen), static_cast<char>(c.rgbRed), '\0'};
     }
-    out.append(form.nGap, '\x5A');
+    table.append(form.nGap, '\x5A');
+    std::string pixels;
     const size_t nStride = PictureStride(picture.nWidth, picture.nBitCount);
     for (int k = 0; k < picture.nHeight; ++k) {
         const int y = form.bTopDown ? picture.nHeight - 1 - k : k;
-        out.append(reinterpret_cast<const char*>(picture.rows.data()) + nStride * static_cast<size_t>(y), nStride);
+        pixels.append(reinterpret_cast<const char*>(picture.rows.data()) + nStride * static_cast<size_t>(y), nStride);
     }
-    return out;
+    const BmpFields fields{.nInfoSize = form.nInfoSize,
+                           .nWidth = picture.nWidth,
+                           .nHeight = form.bTopDown ? -picture.nHeight : picture.nHeight,
+                           .nBitCount = form.nBitCount ? form.nBitCount : static_cast<WORD>(picture.nBitCount),
+                           .nCompression = form.nCompression,
+                           .nColoursUsed = form.nColoursUsed};
+    return BmpFile(fields, table, pixels);
+}
+
+std::string BmpFile(const BmpFields& fields, const std::string& table, const std::string& pixels)
+{
+    const std::string info = InfoHeader(fields, pixels.size());
+    const DWORD nOffset = static_cast<DWORD>(14 + info.size() + table.size());
+    std::string out = "BM";
+    PutLE(out, nOffset + static_cast<DWORD>(pixels.size()), 4);
+    PutLE(out, 0, 4);
+    PutLE(out, nOffset, 4);
+    return out + info + table + pixels;
 }

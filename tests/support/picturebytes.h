@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "facedata/decodedpicture.h"
 
@@ -22,3 +23,18 @@ struct BmpForm {
 };
 
 std::string BmpBytes(const DecodedPicture& picture, const BmpForm& form = {});
+
+// The header fields of BmpFile.
+struct BmpFields {
+    DWORD nInfoSize = 40;  // 12: the OS/2 1.x header of 16-bit fields; below 40: cut after the bit count
+    LONG nWidth = 0;
+    LONG nHeight = 0;
+    WORD nBitCount = 8;
+    DWORD nCompression = 0;
+    DWORD nColoursUsed = 0;
+    std::vector<DWORD> masks = {};  // after the header's first 40 bytes: inside a longer header, else after it
+};
+
+// A BMP file of the fields, then the table bytes, then the pixel bytes, which the pixel offset
+// points at.
+std::string BmpFile(const BmpFields& fields, const std::string& table, const std::string& pixels);

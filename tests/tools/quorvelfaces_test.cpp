@@ -7,6 +7,7 @@
 #include "facedata/facelayout.h"
 #include "facedata/picturefile.h"
 #include "platform/core/datapath.h"
+#include "support/bmpforms.h"
 #include "support/picturebytes.h"
 #include "support/runtool.h"
 #include "support/tempdir.h"
@@ -135,15 +136,46 @@ TEST_F(QuorvelFaces, PngJpegAndV5SamplesMakeTheFaceFileOfTheBitmap)
     }
 }
 
+TEST_F(QuorvelFaces, EveryBmpFormMakesTheFaceFileOfItsPixelsSavedPlain)
+{
+    const auto make = [&](const std::string& bytes, const std::string& name) {
+        const std::string picture = s_pDir->file(name + ".bmp"), out = s_pDir->file(name + ".vx");
+        WriteFileBytes(picture, bytes);
+        EXPECT_EQ(Faces({"make", picture, out}), 0) << name;
+        return ReadFileBytes(out);
+    };
+    for (const BmpFormFixture& fixture : MakeBmpFormFixtures()) {
+        const std::string face = make(fixture.bytes, fixture.name);
+        EXPECT_EQ(face.size(), FACE_FILE_SIZE) << fixture.name;
+        EXPECT_TRUE(face == make(BmpBytes(fixture.picture), fixture.name + "-plain")) << fixture.name;
+    }
+}
+
 TEST_F(QuorvelFaces, RefusalsSayWhatIsWrongAndHelpIsNoMisuse)
 {
     const std::string err = s_pDir->file("err.txt"), out = s_pDir->file("out.txt");
-    std::string bytes = ReadFileBytes(Game() + "Samples/portrait_small.bmp");
-    bytes[30] = 1;  // run-length encoded
-    WriteFileBytes(s_pDir->file("rle.bmp"), bytes);
-    EXPECT_EQ(Faces({"make", s_pDir->file("rle.bmp"), s_pDir->file("x.vx")}, err), 1);
-    EXPECT_NE(ReadFileBytes(err).find("rle.bmp is a compressed bitmap"), std::string::npos) << ReadFileBytes(err);
-    EXPECT_FALSE(std::filesystem::exists(s_pDir->file("x.vx")));
+    // 5 × 3 bitmaps of 8 bits: run-length encoded with a run of six pixels that leaves the bottom
+    // row; 3 bits per pixel; and 16 bits with a red mask of two runs of bits.
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } refused[] = {
+        {"rle.bmp", BmpFile({.nWidth = 5, .nHeight = 3, .nCompression = BI_RLE8}, FixtureTable(256), HexBytes("0601 0001")),
+         "is a bitmap whose compressed pixels are damaged"},
+        {"3bit.bmp", BmpFile({.nWidth = 5, .nHeight = 3, .nBitCount = 3}, FixtureTable(8), std::string(12, '\0')),
+         "is a bitmap of other than 1, 2, 4, 8, 16, 24 or 32 bits per pixel"},
+        {"masks.bmp",
+         BmpFile({.nWidth = 5, .nHeight = 3, .nBitCount = 16, .nCompression = BI_BITFIELDS, .masks = {0x7C1F, 0x3E0, 0}}, "",
+                 std::string(36, '\0')),
+         "is a bitmap whose header no picture can have"},
+    };
+    for (const auto& c : refused) {
+        WriteFileBytes(s_pDir->file(c.name), c.bytes);
+        EXPECT_EQ(Faces({"make", s_pDir->file(c.name), s_pDir->file("x.vx")}, err), 1) << c.name;
+        EXPECT_EQ(ReadFileBytes(err), "quorvel-faces: " + s_pDir->file(c.name) + " " + c.reason + "\n") << c.name;
+        EXPECT_FALSE(std::filesystem::exists(s_pDir->file("x.vx"))) << c.name;
+    }
 
     const std::string nowhere = s_pDir->file("nowhere");
     for (const char* command : {"files", "restore-all"}) {

@@ -57,6 +57,8 @@ std::unique_ptr<CSdlBackend> CSdlBackend::Create()
     // create each window anew with a graphics context on its first present, losing what the desktop
     // was told of it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A click that activates a window is also a click, as the program expects (SDL would drop it).
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     SDL_StartTextInput();
     return std::unique_ptr<CSdlBackend>(new CSdlBackend());
@@ -138,14 +140,19 @@ void CSdlBackend::ShowNativeWindow(NativeWindowId id, bool bShow)
         return;
     }
     constexpr Uint32 kPlacingMs = 1000;
-    if (it->second.bCaption && !bShown) it->second.dwPlacingUntil = std::max<Uint32>(1, SDL_GetTicks() + kPlacingMs);
+    if (it->second.bCaption && !bShown) {
+        it->second.dwPlacingUntil = std::max<Uint32>(1, SDL_GetTicks() + kPlacingMs);
+        it->second.bPlaceReported = false;
+    }
     SDL_ShowWindow(p);
     ApplyDesktopHints(it->second);
 }
 
 // A window manager places a newly shown window's frame where its client area was asked to be; SDL
 // allows for the frame only once it knows the frame's size, which arrives after the window is shown.
-// Then the window is put right once, so that its client area stands where the program put it.
+// The places reported meanwhile are held back; once the frame is known the window is put right, so
+// that its client area stands where the program put it. A window manager without frames that still
+// places the window elsewhere has the last word, reported once.
 int CSdlBackend::FinishPlacements()
 {
     constexpr int kPollMs = 20;
@@ -156,16 +163,33 @@ int CSdlBackend::FinishPlacements()
         int nTop = 0, nLeft = 0, nBottom = 0, nRight = 0;
         const bool bFramed = SDL_GetWindowBordersSize(w.pWindow, &nTop, &nLeft, &nBottom, &nRight) == 0 &&
                              (nTop || nLeft || nBottom || nRight);
-        if (!bFramed && static_cast<int>(w.dwPlacingUntil - dwNow) > 0) {
+        if (!(bFramed && w.bPlaceReported) && static_cast<int>(w.dwPlacingUntil - dwNow) > 0) {
             nWait = kPollMs;
             continue;
         }
         w.dwPlacingUntil = 0;
         CPoint pt;
         SDL_GetWindowPosition(w.pWindow, &pt.x, &pt.y);
-        if (bFramed && pt != w.ptAsked) SDL_SetWindowPosition(w.pWindow, w.ptAsked.x, w.ptAsked.y);
+        if (pt == w.ptAsked) continue;
+        if (bFramed) {
+            SDL_SetWindowPosition(w.pWindow, w.ptAsked.x, w.ptAsked.y);
+            continue;
+        }
+        BackendEvent ev;
+        ev.type = BackendEventType::Moved;
+        ev.window = id;
+        ev.pt = pt;
+        m_pending.push_back(ev);
     }
     return nWait;
+}
+
+bool CSdlBackend::IsPlacing(const BackendEvent& ev)
+{
+    auto it = m_windows.find(ev.window);
+    if (ev.type != BackendEventType::Moved || it == m_windows.end() || !it->second.dwPlacingUntil) return false;
+    it->second.bPlaceReported = true;
+    return true;
 }
 
 void CSdlBackend::MinimizeNativeWindow(NativeWindowId id)
@@ -178,9 +202,12 @@ void CSdlBackend::RestoreNativeWindow(NativeWindowId id)
     if (SDL_Window* p = Lookup(id)) SDL_RestoreWindow(p);
 }
 
+// Only the stacking changes: activation is the window manager's to give, and raising a window on
+// activation must not take the focus away again.
 void CSdlBackend::RaiseNativeWindow(NativeWindowId id)
 {
-    if (SDL_Window* p = Lookup(id)) SDL_RaiseWindow(p);
+    SDL_Window* p = Lookup(id);
+    if (p && !RaiseX11Window(p)) SDL_RaiseWindow(p);
 }
 
 void CSdlBackend::SetNativeWindowTitle(NativeWindowId id, const std::string& strTitle)
@@ -223,10 +250,17 @@ CRect CSdlBackend::GetScreenRect() const
     return SDL_GetDisplayBounds(0, &r) == 0 ? RectFromSdl(r) : CRect(0, 0, 1280, 800);
 }
 
+// Asking costs a round trip to the window system, and the program asks whenever it goes idle; the
+// answer is kept for a second.
 CRect CSdlBackend::GetWorkArea() const
 {
+    constexpr Uint32 kKeepMs = 1000;
+    const Uint32 dwNow = SDL_GetTicks();
+    if (m_dwWorkAreaTime && dwNow - m_dwWorkAreaTime < kKeepMs) return m_rcWorkArea;
     SDL_Rect r;
-    return SDL_GetDisplayUsableBounds(0, &r) == 0 ? RectFromSdl(r) : GetScreenRect();
+    m_rcWorkArea = SDL_GetDisplayUsableBounds(0, &r) == 0 ? RectFromSdl(r) : GetScreenRect();
+    m_dwWorkAreaTime = std::max<Uint32>(1, dwNow);
+    return m_rcWorkArea;
 }
 
 bool CSdlBackend::Translate(const SDL_Event& sdl, BackendEvent& ev) const
@@ -295,6 +329,11 @@ bool CSdlBackend::WaitEvent(BackendEvent& ev, int nTimeoutMs)
     SDL_Event sdl;
     for (;;) {
         const int nPlacing = FinishPlacements();
+        if (!m_pending.empty()) {
+            ev = m_pending.front();
+            m_pending.pop_front();
+            return true;
+        }
         int nLeft = nTimeoutMs < 0 ? -1 : std::max(0, static_cast<int>(dwEnd - SDL_GetTicks()));
         if (nPlacing >= 0 && (nLeft < 0 || nPlacing < nLeft)) nLeft = nPlacing;
         const int nGot = nLeft < 0 ? SDL_WaitEvent(&sdl) : SDL_WaitEventTimeout(&sdl, nLeft);
@@ -302,7 +341,8 @@ bool CSdlBackend::WaitEvent(BackendEvent& ev, int nTimeoutMs)
             if (nTimeoutMs >= 0 && static_cast<int>(dwEnd - SDL_GetTicks()) <= 0) return false;
             continue;
         }
-        if (Translate(sdl, ev) && !(ev.type == BackendEventType::Deactivated && IsFocusMovingWithin())) return true;
+        if (Translate(sdl, ev) && !IsPlacing(ev) && !(ev.type == BackendEventType::Deactivated && IsFocusMovingWithin()))
+            return true;
         if (nTimeoutMs >= 0 && static_cast<int>(dwEnd - SDL_GetTicks()) <= 0) return false;
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <SDL_stdinc.h>
+#include <deque>
 #include <map>
 
 #include "platform/backend/displaybackend.h"
@@ -49,6 +50,7 @@ private:
         X11WindowFunctions functions;
         CPoint ptAsked;          // where the program last put it
         Uint32 dwPlacingUntil = 0; // newly shown: the frame's size is awaited until then (0: not)
+        bool bPlaceReported = false; // the window manager has reported where it put it
     };
     SDL_Window* Lookup(NativeWindowId id) const;
     // The one place where SDL events become backend events; false for events of no interest.
@@ -57,9 +59,14 @@ private:
     // Puts newly shown windows where they were asked to be once the window manager's frame is known;
     // the number of milliseconds to wait for that, or -1 when no window waits.
     int FinishPlacements();
+    // True for a place reported while the window is being placed (it is held back).
+    bool IsPlacing(const BackendEvent& ev);
     // What SDL does not tell the window manager; SDL writes some of it anew when it shows a window.
     void ApplyDesktopHints(const CNativeWindow& w) const;
 
     std::map<NativeWindowId, CNativeWindow> m_windows;
     std::map<CursorShape, SDL_Cursor*> m_cursors;
+    std::deque<BackendEvent> m_pending; // made here, handed out before SDL's
+    mutable CRect m_rcWorkArea;
+    mutable Uint32 m_dwWorkAreaTime = 0; // when m_rcWorkArea was read (0: never)
 };

@@ -52,9 +52,20 @@ void SetX11TransientFor(SDL_Window* pWindow, SDL_Window* pOwner)
     XFlush(pDisplay);
 }
 
+bool RaiseX11Window(SDL_Window* pWindow)
+{
+    Display* pDisplay = nullptr;
+    Window window = 0;
+    if (!GetX11(pWindow, pDisplay, window)) return false;
+    XRaiseWindow(pDisplay, window);
+    XFlush(pDisplay);
+    return true;
+}
+
 #else
 
 void SetX11WindowFunctions(SDL_Window*, const X11WindowFunctions&) {}
 void SetX11TransientFor(SDL_Window*, SDL_Window*) {}
+bool RaiseX11Window(SDL_Window*) { return false; }
 
 #endif

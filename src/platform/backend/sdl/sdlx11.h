@@ -15,3 +15,6 @@ struct X11WindowFunctions {
 void SetX11WindowFunctions(SDL_Window* pWindow, const X11WindowFunctions& functions);
 // The window manager keeps the window above its owner and treats it as the owner's dialog.
 void SetX11TransientFor(SDL_Window* pWindow, SDL_Window* pOwner);
+// Puts the window above the others without giving it the focus (SDL's raise also activates it).
+// False on other video drivers.
+bool RaiseX11Window(SDL_Window* pWindow);
