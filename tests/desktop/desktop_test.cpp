@@ -166,6 +166,8 @@ TEST_P(DesktopRoundTrip, RealInputDoesTheRoundTripAndEveryStateLooksAsHeadless)
 }
 
 INSTANTIATE_TEST_SUITE_P(, DesktopRoundTrip, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Openbox" : "NoWindowManager"; });
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Openbox" : "NoWindowManager";
+                         });
 
 } // namespace

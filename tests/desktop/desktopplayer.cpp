@@ -44,7 +44,22 @@ bool IsToolTip(const CRect& rc) { return rc.Height() <= 32; }
 
 std::string Coordinate(int n) { return std::to_string(n); }
 
-bool MovePointer(const CPoint& pt) { return Xdo({"mousemove", Coordinate(pt.x), Coordinate(pt.y)}); }
+// A click at at, or a drag from at to ptEnd: pressed, moved in four steps, released, as the
+// scripted drag does.
+std::vector<std::string> PointerInput(const CPoint& at, const CPoint& ptEnd, bool bDrag)
+{
+    std::vector<std::string> input = {"mousemove", Coordinate(at.x), Coordinate(at.y)};
+    if (!bDrag) {
+        input.insert(input.end(), {"click", "1"});
+        return input;
+    }
+    input.insert(input.end(), {"mousedown", "1"});
+    for (int i = 1; i <= 4; ++i)
+        input.insert(input.end(), {"mousemove", Coordinate(at.x + (ptEnd.x - at.x) * i / 4),
+                                   Coordinate(at.y + (ptEnd.y - at.y) * i / 4)});
+    input.insert(input.end(), {"mouseup", "1"});
+    return input;
+}
 
 } // namespace
 
@@ -133,21 +148,24 @@ CDesktopPlayer::CDesktopPlayer(const CXSession& x, const CChildProcess& editor, 
     std::string strShown;
     for (const CXWindow& w : shown) strShown += " " + Describe(w.rcClient);
     // Tool tips come up where the pointer rests, in real time; the scripted clock stands still.
-    const size_t nTips = std::count_if(shown.begin(), shown.end(), [](const CXWindow& w) { return IsToolTip(w.rcClient); });
-    if (shown.size() - nTips != expected.size())
+    const auto nTips = std::count_if(shown.begin(), shown.end(), [](const CXWindow& w) { return IsToolTip(w.rcClient); });
+    if (shown.size() - static_cast<size_t>(nTips) != expected.size())
         return ::testing::AssertionFailure() << "the editor shows " << shown.size() << " windows on X (" << strShown
                                              << " ), the headless rendering " << expected.size();
     for (size_t i = 0; i < expected.size(); ++i) {
         const auto& [window, rcExpected] = expected[i];
-        const auto it = std::find_if(shown.begin(), shown.end(),
-                                     [&](const CXWindow& w) { return w.rcClient.Size() == rcExpected.Size() && !IsToolTip(w.rcClient); });
+        const auto it = std::find_if(shown.begin(), shown.end(), [&](const CXWindow& w) {
+            return w.rcClient.Size() == rcExpected.Size() && !IsToolTip(w.rcClient);
+        });
         if (it == shown.end())
             return ::testing::AssertionFailure() << "no window on X has the " << WindowName(window) << " window's size "
                                                  << Describe(rcExpected) << " (on X:" << strShown << " )";
         // Leave out what other windows of the editor cover (tool tips too), on either side.
         std::vector<CRect> masks;
-        for (auto above = it + 1; above != shown.end(); ++above) masks.push_back(Relative(above->rcClient, it->rcClient.TopLeft()));
-        for (size_t j = i + 1; j < expected.size(); ++j) masks.push_back(Relative(expected[j].second, rcExpected.TopLeft()));
+        for (auto above = it + 1; above != shown.end(); ++above)
+            masks.push_back(Relative(above->rcClient, it->rcClient.TopLeft()));
+        for (size_t j = i + 1; j < expected.size(); ++j)
+            masks.push_back(Relative(expected[j].second, rcExpected.TopLeft()));
         CCompared c{window, *it, screen.Crop(it->rcClient), state.screen.Crop(rcExpected), {}};
         c.difference = ComparePixels(c.grab, c.reference, masks);
         compared.push_back(std::move(c));
@@ -187,28 +205,15 @@ CDesktopPlayer::CDesktopPlayer(const CXSession& x, const CChildProcess& editor, 
     const CPoint at = m_shown[step.window].rcClient.TopLeft() + (rcTarget.TopLeft() - rcHeadless.TopLeft()) + ptOffset;
     std::vector<XWindowId> known;
     for (const CXWindow& w : m_x.ProgramWindows(m_pid)) known.push_back(w.id);
-    const CPoint ptEnd = step.ptTo ? at + (*step.ptTo - ptOffset) : at;
-    std::vector<std::string> input = {"mousemove", Coordinate(at.x), Coordinate(at.y)};
-    if (step.ptTo) {
-        // Pressed, moved in four steps, released, as the scripted drag does.
-        input.insert(input.end(), {"mousedown", "1"});
-        for (int i = 1; i <= 4; ++i) {
-            const CPoint pt(at.x + (ptEnd.x - at.x) * i / 4, at.y + (ptEnd.y - at.y) * i / 4);
-            input.insert(input.end(), {"mousemove", Coordinate(pt.x), Coordinate(pt.y)});
-        }
-        input.insert(input.end(), {"mouseup", "1"});
-    } else {
-        input.insert(input.end(), {"click", "1"});
-    }
-    if (!Xdo(input)) return ::testing::AssertionFailure() << "xdotool failed at step " << step.pszName;
+    if (!Xdo(PointerInput(at, step.ptTo ? at + (*step.ptTo - ptOffset) : at, step.ptTo.has_value())))
+        return ::testing::AssertionFailure() << "xdotool failed at step " << step.pszName;
     for (EAnswer answer : step.answers)
         if (auto answered = Answer(answer, known, strPicture); !answered) return answered << " (" << step.pszName << ")";
-    // The pointer goes back where the input left it, as it stays in the scripted run.
-    if (!step.answers.empty()) MovePointer(ptEnd);
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult CDesktopPlayer::Answer(EAnswer answer, std::vector<XWindowId>& known, const std::string& strPicture)
+::testing::AssertionResult CDesktopPlayer::Answer(EAnswer answer, std::vector<XWindowId>& known,
+                                                  const std::string& strPicture)
 {
     static const char* const kDialogs[] = {"the file dialog", "a message box", "a question"};
     const char* pszDialog = kDialogs[static_cast<int>(answer)];
@@ -223,10 +228,9 @@ CDesktopPlayer::CDesktopPlayer(const CXSession& x, const CChildProcess& editor, 
     if (!dialog) return ::testing::AssertionFailure() << pszDialog << " did not come up on X";
     known.push_back(dialog->id);
     const XWindowId owner = m_x.GetTransientFor(dialog->id);
-    EXPECT_TRUE(owner && (owner == m_shown[EEditorWindow::Main].id || owner == m_shown[EEditorWindow::FaceFile].id))
-        << pszDialog << " is not transient for a window of the editor";
-    // Keys go where the pointer is when no window manager gives the focus.
-    MovePointer(dialog->rcClient.CenterPoint());
+    const bool bOwned = owner && (owner == m_shown[EEditorWindow::Main].id || owner == m_shown[EEditorWindow::FaceFile].id);
+    EXPECT_TRUE(bOwned) << pszDialog << " is not transient for a window of the editor";
+    // Typed at once, as a user does: the dialog must have the keyboard.
     const bool bTyped = answer != EAnswer::OpenPicture || Xdo({"type", "--delay", "5", strPicture});
     if (bTyped && Xdo({"key", answer == EAnswer::Yes ? "y" : "Return"})) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "xdotool could not answer " << pszDialog;

@@ -50,7 +50,8 @@ CPixelDifference ComparePixels(const CRgbImage& a, const CRgbImage& b, const std
     }
     for (int y = 0; y < a.cy; ++y)
         for (int x = 0; x < a.cx; ++x) {
-            const bool bMasked = std::any_of(masks.begin(), masks.end(), [&](const CRect& rc) { return rc.PtInRect(CPoint(x, y)); });
+            const CPoint pt(x, y);
+            const bool bMasked = std::any_of(masks.begin(), masks.end(), [&](const CRect& rc) { return rc.PtInRect(pt); });
             if (bMasked || a.At(x, y) == b.At(x, y)) continue;
             ++diff.nCount;
             diff.rcBounds |= CRect(x, y, x + 1, y + 1);

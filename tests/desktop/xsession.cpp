@@ -99,7 +99,8 @@ unsigned long CXSession::ReadCardinal(XWindowId id, const char* pszProperty, uns
 
 bool CXSession::HasWindowManager() const
 {
-    const auto check = ReadProperty<Window>(m_pDisplay, DefaultRootWindow(m_pDisplay), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    const Window root = DefaultRootWindow(m_pDisplay);
+    const auto check = ReadProperty<Window>(m_pDisplay, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
     return !check.empty() && check.front() != 0;
 }
 
