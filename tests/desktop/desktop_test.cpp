@@ -4,6 +4,7 @@
 // fixed-size main window; the files on disk afterwards.
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -87,6 +88,11 @@ protected:
         m_pOnX = std::make_unique<CInstalledGame>(m_dir, "x");
         m_strPicture = m_pOnX->strGame + "Samples/portrait_photo.bmp";
     }
+    void TearDown() override
+    {
+        const std::string strErr = ReadFileBytes(m_dir.file("editor.err"));
+        if (HasFailure() && !strErr.empty()) std::cout << "The editor's standard error:\n" << strErr;
+    }
     bool UnderWindowManager() const { return GetParam(); }
 
     void StartWindowManager(const CXSession& x)
@@ -106,7 +112,7 @@ protected:
     void PlaySteps(const CXSession& x, CDesktopPlayer& player, pid_t pid) const
     {
         const std::vector<CUserStep>& steps = RoundTripSteps();
-        EXPECT_TRUE(player.AwaitState(m_reference.states[0], "00-start")) << ReadFileBytes(m_dir.file("editor.err"));
+        EXPECT_TRUE(player.AwaitState(m_reference.states[0], "00-start"));
         EXPECT_TRUE(StaysIdle(pid)) << "at the start";
         ExpectFixedSize(x, player, m_reference.states[0], UnderWindowManager());
         for (size_t i = 0; i < steps.size(); ++i) {
@@ -161,7 +167,7 @@ TEST_P(DesktopRoundTrip, RealInputDoesTheRoundTripAndEveryStateLooksAsHeadless)
         x.RequestClose(player.Window(EEditorWindow::Main).id);
     else
         EXPECT_TRUE(Xdo({"key", "Escape"}));
-    EXPECT_EQ(pEditor->Wait(15), 0) << ReadFileBytes(m_dir.file("editor.err"));
+    EXPECT_EQ(pEditor->Wait(15), 0);
     ExpectFiles(strPack);
 }
 

@@ -36,7 +36,7 @@ void CXvfbServer::AwaitDisplayNumber(const std::string& strOut, const std::strin
     while (m_pServer->IsRunning() && std::chrono::steady_clock::now() < deadline) {
         const std::string strNumber = ReadFileBytes(strOut);
         if (!strNumber.empty() && strNumber.back() == '\n') {
-            m_strDisplay = ":" + strNumber.substr(0, strNumber.size() - 1);
+            m_strDisplay = std::string(":").append(std::to_string(std::stoi(strNumber)));
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
