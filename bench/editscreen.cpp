@@ -9,10 +9,11 @@
 #include "gamedata/scenario.h"
 #include "platform/backend/headless/headlessbackend.h"
 #include "platform/core/datapath.h"
-#include "platform/window/desktop.h"
-#include "platform/window/messagequeue.h"
+#include "platform/window/controls/control.h"
 #include "platform/window/controls/controldefs.h"
-#include "platform/window/styles.h"
+#include "platform/window/system/desktop.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/styles.h"
 
 CDemoGame::CDemoGame() : m_folder(std::filesystem::temp_directory_path() / "quorveldlg-bench")
 {
@@ -28,7 +29,7 @@ CDemoGame::~CDemoGame() { std::filesystem::remove_all(m_folder); }
 CEditScreen::CEditScreen(const CDemoGame& game, std::unique_ptr<DisplayBackend> pBackend)
     : m_pHeadless(dynamic_cast<CHeadlessBackend*>(pBackend.get()))
 {
-    CDesktop::Start(std::move(pBackend));
+    StartWindowSystem(std::move(pBackend));
     SetDataFolders(game.Game().c_str(), game.Faces().c_str());
     // Each run of the benchmark reads the game afresh.
     ResetGameTables();

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "app/orvodoc.h"
 #include "app/quorvelapp.h"
 #include "app/quorveldlg.h"
-#include "gamedata/orvodoc.h"
 #include "platform/backend/displaybackend.h"
-#include "platform/window/wnd.h"
+#include "platform/window/system/wnd.h"
 
 class CHeadlessBackend;
 

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "app/resources/facefiletemplate.h"
-#include "platform/window/view.h"
+#include "platform/window/framework/view.h"
 #include "support/runtool.h"
 #include "support/tempdir.h"
 #include "ui/gamedlg.h"

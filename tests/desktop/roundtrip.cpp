@@ -2,7 +2,7 @@
 
 #include "app/resources/edittemplate.h"
 #include "app/resources/facefiletemplate.h"
-#include "platform/window/view.h"
+#include "platform/window/framework/view.h"
 
 namespace {
 

@@ -6,15 +6,15 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
-#include "platform/gdi/dc.h"
 #include "platform/gdi/brush.h"
+#include "platform/gdi/dc.h"
 #include "platform/gdi/gdiobject.h"
 #include "platform/gdi/sysmetrics.h"
-#include "platform/window/messagequeue.h"
-#include "platform/window/messages.h"
-#include "platform/window/styles.h"
-#include "platform/window/timers.h"
-#include "platform/window/winclass.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/styles.h"
+#include "platform/window/system/timers.h"
+#include "platform/window/system/winclass.h"
 
 namespace {
 
