@@ -104,7 +104,7 @@ protected:
     }
     std::unique_ptr<CChildProcess> StartEditor() const
     {
-        // SDL, X11 and the libraries below them keep state that the leak checker would report at exit.
+        // The D-Bus connection that SDL opens is still held at exit, where the leak checker reports it.
         ScopedEnv lsan("LSAN_OPTIONS", "suppressions=" QUORVEL_DESKTOP_LSAN_SUPPRESSIONS);
         return std::make_unique<CChildProcess>(m_pOnX->strProgram, std::vector<std::string>{}, m_dir.file("editor.err"));
     }
