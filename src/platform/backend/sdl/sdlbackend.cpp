@@ -67,7 +67,9 @@ std::unique_ptr<CSdlBackend> CSdlBackend::Create()
 
 CSdlBackend::~CSdlBackend()
 {
-    for (auto& [id, w] : m_windows) SDL_DestroyWindow(w.pWindow);
+    std::vector<SDL_Window*> windows;
+    for (auto& [id, w] : m_windows) windows.push_back(w.pWindow);
+    DestroyWindowsAndSync(windows);
     for (auto& [shape, pCursor] : m_cursors) SDL_FreeCursor(pCursor);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -2,6 +2,8 @@
 // and functions it offers, and the window it belongs to. Nothing happens on other video drivers.
 #pragma once
 
+#include <vector>
+
 struct SDL_Window;
 
 struct X11WindowFunctions {
@@ -21,3 +23,6 @@ bool RaiseX11Window(SDL_Window* pWindow);
 // X errors come late and name windows already gone (a message to a window just destroyed); Xlib's
 // default would end the process for them. They are dropped instead.
 void IgnoreX11Errors();
+// Destroys the windows, then waits until the X server has answered everything sent so far, so that
+// late errors about them meet the handler above before SDL puts Xlib's fatal default back at its end.
+void DestroyWindowsAndSync(const std::vector<SDL_Window*>& windows);
