@@ -45,19 +45,20 @@ bool IsToolTip(const CRect& rc) { return rc.Height() <= 32; }
 std::string Coordinate(int n) { return std::to_string(n); }
 
 // A click at at, or a drag from at to ptEnd: pressed, moved in four steps, released, as the
-// scripted drag does.
+// scripted drag does; at a hand's pace (a few hundredths of a second between events), as a user
+// would.
 std::vector<std::string> PointerInput(const CPoint& at, const CPoint& ptEnd, bool bDrag)
 {
-    std::vector<std::string> input = {"mousemove", Coordinate(at.x), Coordinate(at.y)};
+    std::vector<std::string> input = {"mousemove", Coordinate(at.x), Coordinate(at.y), "sleep", "0.05"};
     if (!bDrag) {
         input.insert(input.end(), {"click", "1"});
         return input;
     }
     input.insert(input.end(), {"mousedown", "1"});
     for (int i = 1; i <= 4; ++i)
-        input.insert(input.end(), {"mousemove", Coordinate(at.x + (ptEnd.x - at.x) * i / 4),
+        input.insert(input.end(), {"sleep", "0.03", "mousemove", Coordinate(at.x + (ptEnd.x - at.x) * i / 4),
                                    Coordinate(at.y + (ptEnd.y - at.y) * i / 4)});
-    input.insert(input.end(), {"mouseup", "1"});
+    input.insert(input.end(), {"sleep", "0.03", "mouseup", "1"});
     return input;
 }
 

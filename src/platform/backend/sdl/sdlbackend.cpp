@@ -59,17 +59,15 @@ std::unique_ptr<CSdlBackend> CSdlBackend::Create()
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A click that activates a window is also a click, as the program expects (SDL would drop it).
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     IgnoreX11Errors();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     SDL_StartTextInput();
     return std::unique_ptr<CSdlBackend>(new CSdlBackend());
 }
 
 CSdlBackend::~CSdlBackend()
 {
-    std::vector<SDL_Window*> windows;
-    for (auto& [id, w] : m_windows) windows.push_back(w.pWindow);
-    DestroyWindowsAndSync(windows);
+    for (auto& [id, w] : m_windows) SDL_DestroyWindow(w.pWindow);
     for (auto& [shape, pCursor] : m_cursors) SDL_FreeCursor(pCursor);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

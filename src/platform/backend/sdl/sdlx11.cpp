@@ -67,24 +67,11 @@ void IgnoreX11Errors()
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
 }
 
-void DestroyWindowsAndSync(const std::vector<SDL_Window*>& windows)
-{
-    Display* pDisplay = nullptr;
-    Window window = 0;
-    const bool bX11 = !windows.empty() && GetX11(windows.front(), pDisplay, window);
-    for (SDL_Window* pWindow : windows) SDL_DestroyWindow(pWindow);
-    if (bX11) XSync(pDisplay, False);
-}
-
 #else
 
 void SetX11WindowFunctions(SDL_Window*, const X11WindowFunctions&) {}
 void SetX11TransientFor(SDL_Window*, SDL_Window*) {}
 bool RaiseX11Window(SDL_Window*) { return false; }
 void IgnoreX11Errors() {}
-void DestroyWindowsAndSync(const std::vector<SDL_Window*>& windows)
-{
-    for (SDL_Window* pWindow : windows) SDL_DestroyWindow(pWindow);
-}
 
 #endif

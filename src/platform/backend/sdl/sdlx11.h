@@ -2,8 +2,6 @@
 // and functions it offers, and the window it belongs to. Nothing happens on other video drivers.
 #pragma once
 
-#include <vector>
-
 struct SDL_Window;
 
 struct X11WindowFunctions {
@@ -21,8 +19,6 @@ void SetX11TransientFor(SDL_Window* pWindow, SDL_Window* pOwner);
 // False on other video drivers.
 bool RaiseX11Window(SDL_Window* pWindow);
 // X errors come late and name windows already gone (a message to a window just destroyed); Xlib's
-// default would end the process for them. They are dropped instead.
+// default would end the process for them. They are dropped instead. Called before SDL opens the
+// display: SDL passes errors on to the handler it found and puts that one back when it ends.
 void IgnoreX11Errors();
-// Destroys the windows, then waits until the X server has answered everything sent so far, so that
-// late errors about them meet the handler above before SDL puts Xlib's fatal default back at its end.
-void DestroyWindowsAndSync(const std::vector<SDL_Window*>& windows);
