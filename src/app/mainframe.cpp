@@ -103,7 +103,7 @@ BOOL CMainFrame::OpenEditDialog()
         return TRUE;
     COrvoDoc* pDoc = GetOrvoDoc();
     COrvoView* pView = GetOrvoView();
-    if (!pDoc || !pView || !pDoc->BuildBackground(GetGameFolder() + BACKGROUND_FILE_NAME, kEditWidth, kEditHeight, 100))
+    if (!pDoc || !pView || !pDoc->BuildBackground(GetGameFilePath(BACKGROUND_FILE_NAME), kEditWidth, kEditHeight, 100))
         return FALSE;
     m_pEditDlg = CQuorvelDlg::CreateInView(pView);
     if (!m_pEditDlg)
