@@ -65,6 +65,7 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
     cs.x = pt.x;
     cs.y = pt.y;
     cs.style &= ~static_cast<LONG>(FWS_ADDTOTITLE);
+    cs.dwExStyle |= WS_EX_ACCEPTFILES;
     return TRUE;
 }
 

@@ -52,6 +52,10 @@ public:
     BOOL MakeFaceFile(BOOL bCheck);
     // Loads the face file selected in the list into the preview.
     BOOL OpenFaceFile(BOOL bCheck);
+    // A face file dropped from the desktop, opened into the preview as a listed one is; one from
+    // another folder is first copied into the face-file folder under its own name, asking before
+    // it replaces a file there.
+    BOOL OpenDroppedFaceFile(const CString& strPath);
     BOOL TakeInSlot(BOOL bCheck) { return m_slots.TakeInSlot(m_nSelectedSlot, bCheck); }
     BOOL PasteFace(BOOL bCheck) { return m_slots.PasteFace(m_nSelectedSlot, bCheck); }
     BOOL RestoreFace(BOOL bCheck) { return m_slots.RestoreFace(m_nSelectedSlot, bCheck); }
@@ -105,6 +109,8 @@ private:
     // Shows one of the preview labels (1104 or 1105) with the text and hides the other.
     void ShowPreviewLabel(int nID, const CString& strText);
     CFaceFileEntry* GetSelectedEntry() const;
+    BOOL ShowFaceFile(CFaceFileEntry& entry);
+    BOOL CopyIntoFaceFileFolder(const CString& strPath, const CString& strName);
     CVisualObjectList* GetGridList() const;
 
     CDIBStatic m_wndSmallFace;

@@ -173,6 +173,16 @@ BackendEvent TextEvent(const std::string& strText)
     return ev;
 }
 
+BackendEvent DropEvent(HWND hTop, std::vector<std::string> names)
+{
+    BackendEvent ev;
+    ev.type = BackendEventType::DropFiles;
+    const CWindowRecord* pRec = LookupWindow(hTop);
+    ev.window = pRec && pRec->pTop ? pRec->pTop->nNative : 0;
+    ev.files = std::move(names);
+    return ev;
+}
+
 void ForgetLastClick()
 {
     if (CDesktop* pDesk = CDesktop::Get()) pDesk->m_mouse.hLastDown = nullptr;
