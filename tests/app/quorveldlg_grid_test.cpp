@@ -8,6 +8,8 @@
 #include "facedata/slotlabel.h"
 #include "gamedata/packstore.h"
 #include "graphics/sprite.h"
+#include "platform/backend/keys.h"
+#include "platform/window/system/input.h"
 #include "vo/visualobjectlist.h"
 
 namespace {
@@ -56,6 +58,27 @@ TEST_F(QuorvelDlgGrid, PagingWrapsAroundAndKeepsTheSelection)
         ClickButton(c.nButton);
         EXPECT_EQ(Dlg().GetFirstSlot(), c.nExpected) << c.nFirst << " " << c.nButton;
         EXPECT_EQ(Dlg().GetSelectedSlot(), 1118);
+    }
+}
+
+// Page Up and Page Down do what the page buttons do, wherever the focus is but in the face-file list.
+TEST_F(QuorvelDlgGrid, PageKeysPageAsThePageButtonsUnlessTheListHasTheFocus)
+{
+    OpenDialog();
+    struct Case {
+        int nFocusID;
+        UINT nKey;
+        int nExpected;
+    };
+    const Case cases[] = {
+        {IDC_FACE_GRID, VK_PRIOR, 1125}, {IDC_PAGE_NEXT_SLOT, VK_PRIOR, 1125}, {IDC_PASTE, VK_NEXT, 1829},
+        {IDC_FACE_FILE_LIST, VK_NEXT, 1850},
+    };
+    for (const Case& c : cases) {
+        PageTo(1850);
+        ::SetFocus(Dlg().GetDlgItem(c.nFocusID)->GetSafeHwnd());
+        m_driver.PressKey(c.nKey);
+        EXPECT_EQ(Dlg().GetFirstSlot(), c.nExpected) << c.nFocusID << " " << c.nKey;
     }
 }
 

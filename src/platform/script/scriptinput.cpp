@@ -61,6 +61,7 @@ constexpr CNamedKey kNamedKeys[] = {
     {"Delete", VK_DELETE, nullptr}, {"Backspace", VK_BACK, nullptr}, {"Space", VK_SPACE, " "},
     {"Left", VK_LEFT, nullptr}, {"Right", VK_RIGHT, nullptr}, {"Up", VK_UP, nullptr},
     {"Down", VK_DOWN, nullptr}, {"Home", VK_HOME, nullptr}, {"End", VK_END, nullptr},
+    {"PageUp", VK_PRIOR, nullptr}, {"PageDown", VK_NEXT, nullptr},
 };
 
 struct CKeyStroke {
