@@ -190,6 +190,23 @@ BOOL CQuorvelDlg::PreTranslateMessage(MSG* pMsg)
     return CGameDlgEx::PreTranslateMessage(pMsg);
 }
 
+BOOL CQuorvelDlg::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
+{
+    CWnd* pGrid = GetDlgItem(IDC_FACE_GRID);
+    CRect rcGrid;
+    if (pGrid)
+        pGrid->GetWindowRect(&rcGrid);
+    if (!pGrid || !rcGrid.PtInRect(pt))
+        return CGameDlgEx::OnMouseWheel(nFlags, zDelta, pt);
+    // Notches of fine wheels add up until they make a whole one.
+    m_nWheelRest += zDelta;
+    for (; m_nWheelRest >= WHEEL_DELTA; m_nWheelRest -= WHEEL_DELTA)
+        OnButton(IDC_PAGE_NEXT_ROW);
+    for (; m_nWheelRest <= -WHEEL_DELTA; m_nWheelRest += WHEEL_DELTA)
+        OnButton(IDC_PAGE_PREV_ROW);
+    return TRUE;
+}
+
 BOOL CQuorvelDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int nID = LOWORD(wParam);

@@ -83,6 +83,8 @@ protected:
     // Page Up and Page Down page the grid as "∧∧∧" and "∨∨∨" do, unless the face-file list has the
     // focus (it pages its own rows).
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Over the face grid one notch pages by one row, as "∧" (away from the user) and "∨" do.
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     void OnDestroy() override;
@@ -133,4 +135,6 @@ private:
     CGridLabels m_gridLabels;
     // The user answered No to the question of the running command.
     BOOL m_bDeclined = FALSE;
+    // The wheel's turn not yet paged: less than a notch.
+    int m_nWheelRest = 0;
 };
