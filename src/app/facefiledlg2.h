@@ -32,6 +32,9 @@ public:
     // The operations behind the buttons; with bCheck only whether they are possible now.
     // Asks for a bitmap and shows it with a fresh crop frame (face-file mode); the check answers 1.
     BOOL LoadPicture(BOOL bCheck);
+    // Shows the picture of that file as LoadPicture shows the chosen one, with the same checks and
+    // messages; FALSE when it was refused.
+    BOOL LoadPictureFrom(const CString& strPath);
     // One pixel in a CropDirection; only in face-file mode.
     BOOL MoveCrop(int nDirection, BOOL bCheck);
     BOOL SetDecoration(BOOL bOn);

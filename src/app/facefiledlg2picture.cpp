@@ -69,8 +69,11 @@ BOOL CFaceFileDlg2::LoadPicture(BOOL bCheck)
     if (bCheck)
         return TRUE;
     CString strPath;
-    if (!AskPicturePath(strPath))
-        return FALSE;
+    return AskPicturePath(strPath) && LoadPictureFrom(strPath);
+}
+
+BOOL CFaceFileDlg2::LoadPictureFrom(const CString& strPath)
+{
     const int nSeparator = strPath.ReverseFind('/');
     const CString strName = nSeparator < 0 ? strPath : strPath.Mid(nSeparator + 1);
     CDIB* pPicture = ReadPicture(strPath, strName);

@@ -69,7 +69,7 @@ CGameCheck CheckGameFolder()
         return check;
     }
     for (const auto& [name, isWhole] : RequiredFiles()) {
-        const CString strPath = strFolder + name;
+        const CString strPath = GetGameFilePath(name);
         CFile file;
         if (!OpenPackFile(file, name))
             return Problem(strPath, "missing or unreadable", "見つからないか読めません");

@@ -65,6 +65,7 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
     cs.x = pt.x;
     cs.y = pt.y;
     cs.style &= ~static_cast<LONG>(FWS_ADDTOTITLE);
+    cs.dwExStyle |= WS_EX_ACCEPTFILES;
     return TRUE;
 }
 
@@ -103,7 +104,7 @@ BOOL CMainFrame::OpenEditDialog()
         return TRUE;
     COrvoDoc* pDoc = GetOrvoDoc();
     COrvoView* pView = GetOrvoView();
-    if (!pDoc || !pView || !pDoc->BuildBackground(GetGameFolder() + BACKGROUND_FILE_NAME, kEditWidth, kEditHeight, 100))
+    if (!pDoc || !pView || !pDoc->BuildBackground(GetGameFilePath(BACKGROUND_FILE_NAME), kEditWidth, kEditHeight, 100))
         return FALSE;
     m_pEditDlg = CQuorvelDlg::CreateInView(pView);
     if (!m_pEditDlg)

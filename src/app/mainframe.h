@@ -31,6 +31,9 @@ public:
     CDialog* GetEditDialog() const { return m_pEditDlg; }
     CDialog* GetFaceFileDialog() const { return m_pFaceFileDlg; }
     COrvoView* GetOrvoView() const;
+    // A file dropped from the desktop: a picture to make a face file of, or (in face-editing mode) a
+    // face file to open; anything else is refused with a message and changes nothing.
+    BOOL OpenDroppedFile(const CString& strPath);
 
     // The window size that holds the 778 x 552 face edit dialog.
     static CSize GetFixedSize();
@@ -43,6 +46,7 @@ protected:
     void OnGetMinMaxInfo(MINMAXINFO* pMMI) override;
     // The shown face-file creation dialog stays above the frame, as an owned window does.
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) override;
+    void OnDropFiles(HDROP hDrop) override;
 
     // Destroys a modeless dialog's window and the dialog; the destruction's result.
     static BOOL CloseDialog(CDialog*& pDlg);

@@ -80,7 +80,7 @@ BOOL COrvoDoc::PrepareGameData()
 BOOL COrvoDoc::PrepareSystemFile()
 {
     CMessageBoxAsk ask;
-    if (::PrepareSystemFile(GetGameFolder() + SYSTEM_FILE_NAME, ask))
+    if (::PrepareSystemFile(GetGameFilePath(SYSTEM_FILE_NAME), ask))
         return TRUE;
     AfxMessageBox(kSystemFileFailedText, MB_OK | MB_ICONERROR);
     return FALSE;

@@ -38,7 +38,7 @@ CString CQuorvelApp::GetVersionText() const { return "quorvel (Orvo 顔編集) 0
 
 LPCTSTR CQuorvelApp::GetEudcFontPath()
 {
-    m_strEudcPath = GetGameFolder() + kEudcFontName;
+    m_strEudcPath = GetGameFilePath(kEudcFontName);
     return m_strEudcPath;
 }
 

@@ -11,10 +11,12 @@
 #include "facedata/slotlabel.h"
 #include "gamedata/graphicpalette.h"
 #include "graphics/dib.h"
+#include "platform/backend/keys.h"
 #include "platform/window/controls/commondefs.h"
 #include "platform/window/controls/controldefs.h"
 #include "platform/window/dialogs/msgbox.h"
 #include "platform/window/framework/winapp.h"
+#include "platform/window/system/input.h"
 #include "platform/window/system/messages.h"
 #include "platform/window/system/styles.h"
 #include "ui/skinimage.h"
@@ -177,6 +179,32 @@ LRESULT CQuorvelDlg::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
         return CGameDlgEx::WindowProc(nMsg, wParam, lParam);
     MakeFaceFile(FALSE);
     return 0;
+}
+
+BOOL CQuorvelDlg::PreTranslateMessage(MSG* pMsg)
+{
+    const bool bPageKey = pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_PRIOR || pMsg->wParam == VK_NEXT);
+    if (bPageKey && ::GetFocus() != m_wndFileList.GetSafeHwnd() &&
+        (pMsg->hwnd == m_hWnd || ::IsChild(m_hWnd, pMsg->hwnd)))
+        return OnButton(pMsg->wParam == VK_PRIOR ? IDC_PAGE_NEXT_PAGE : IDC_PAGE_PREV_PAGE);
+    return CGameDlgEx::PreTranslateMessage(pMsg);
+}
+
+BOOL CQuorvelDlg::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
+{
+    CWnd* pGrid = GetDlgItem(IDC_FACE_GRID);
+    CRect rcGrid;
+    if (pGrid)
+        pGrid->GetWindowRect(&rcGrid);
+    if (!pGrid || !rcGrid.PtInRect(pt))
+        return CGameDlgEx::OnMouseWheel(nFlags, zDelta, pt);
+    // Notches of fine wheels add up until they make a whole one.
+    m_nWheelRest += zDelta;
+    for (; m_nWheelRest >= WHEEL_DELTA; m_nWheelRest -= WHEEL_DELTA)
+        OnButton(IDC_PAGE_NEXT_ROW);
+    for (; m_nWheelRest <= -WHEEL_DELTA; m_nWheelRest += WHEEL_DELTA)
+        OnButton(IDC_PAGE_PREV_ROW);
+    return TRUE;
 }
 
 BOOL CQuorvelDlg::OnCommand(WPARAM wParam, LPARAM lParam)

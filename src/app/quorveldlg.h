@@ -52,6 +52,10 @@ public:
     BOOL MakeFaceFile(BOOL bCheck);
     // Loads the face file selected in the list into the preview.
     BOOL OpenFaceFile(BOOL bCheck);
+    // A face file dropped from the desktop, opened into the preview as a listed one is; one from
+    // another folder is first copied into the face-file folder under its own name, asking before
+    // it replaces a file there.
+    BOOL OpenDroppedFaceFile(const CString& strPath);
     BOOL TakeInSlot(BOOL bCheck) { return m_slots.TakeInSlot(m_nSelectedSlot, bCheck); }
     BOOL PasteFace(BOOL bCheck) { return m_slots.PasteFace(m_nSelectedSlot, bCheck); }
     BOOL RestoreFace(BOOL bCheck) { return m_slots.RestoreFace(m_nSelectedSlot, bCheck); }
@@ -76,6 +80,11 @@ public:
 
 protected:
     LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+    // Page Up and Page Down page the grid as "∧∧∧" and "∨∨∨" do, unless the face-file list has the
+    // focus (it pages its own rows).
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Over the face grid one notch pages by one row, as "∧" (away from the user) and "∨" do.
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     void OnDestroy() override;
@@ -105,6 +114,8 @@ private:
     // Shows one of the preview labels (1104 or 1105) with the text and hides the other.
     void ShowPreviewLabel(int nID, const CString& strText);
     CFaceFileEntry* GetSelectedEntry() const;
+    BOOL ShowFaceFile(CFaceFileEntry& entry);
+    BOOL CopyIntoFaceFileFolder(const CString& strPath, const CString& strName);
     CVisualObjectList* GetGridList() const;
 
     CDIBStatic m_wndSmallFace;
@@ -124,4 +135,6 @@ private:
     CGridLabels m_gridLabels;
     // The user answered No to the question of the running command.
     BOOL m_bDeclined = FALSE;
+    // The wheel's turn not yet paged: less than a notch.
+    int m_nWheelRest = 0;
 };

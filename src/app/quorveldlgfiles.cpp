@@ -1,6 +1,10 @@
 // CQuorvelDlg: the face-file list (opening a face file into the preview, deleting one, rescanning
-// the folder) and the preview's labels.
+// the folder, a face file dropped from the desktop) and the preview's labels.
 #include "app/quorveldlg.h"
+
+#include <cstdio>
+#include <filesystem>
+
 #include "facedata/facefileentry.h"
 #include "gamedata/graphicpalette.h"
 #include "platform/core/datapath.h"
@@ -12,6 +16,8 @@ namespace {
 
 constexpr char kDeleteQuestion[] = "%s を削除します。\nよろしいですか？";
 constexpr char kDeleteFailedText[] = "%s を削除できませんでした";
+constexpr char kCopyOverwriteQuestion[] = "%s に上書きします。\nよろしいですか？";
+constexpr char kCopyFailedText[] = "%s を顔ファイルのフォルダーにコピーできませんでした";
 
 CString GetFaceFilePath(const CFaceFileEntry& entry) { return GetFaceFileFolder() + entry.GetName(); }
 
@@ -58,20 +64,57 @@ BOOL CQuorvelDlg::OpenFaceFile(BOOL bCheck)
     CFaceFileEntry* pEntry = GetSelectedEntry();
     if (!pEntry || pEntry == m_pShownFile)
         return FALSE;
-    const CString strPath = GetFaceFilePath(*pEntry);
     if (bCheck)
-        return IsFaceFilePath(strPath);
+        return IsFaceFilePath(GetFaceFilePath(*pEntry));
+    return ShowFaceFile(*pEntry);
+}
+
+BOOL CQuorvelDlg::ShowFaceFile(CFaceFileEntry& entry)
+{
     CDIB* pSmall = nullptr;
     CDIB* pLarge = nullptr;
-    if (!ReadFaceFile(strPath, GetGraphicPalette(FACE_SLOT_FIRST), pSmall, pLarge))
+    if (!ReadFaceFile(GetFaceFilePath(entry), GetGraphicPalette(FACE_SLOT_FIRST), pSmall, pLarge))
         return FALSE;
     SetPreviewImage(IDC_PREVIEW_SMALL, pSmall);
     SetPreviewImage(IDC_PREVIEW_LARGE, pLarge);
-    ShowPreviewLabel(IDC_PREVIEW_FILE_LABEL, pEntry->GetName());
+    ShowPreviewLabel(IDC_PREVIEW_FILE_LABEL, entry.GetName());
     m_slots.SetPreviewSource(PREVIEW_NOT_A_SLOT);
-    m_pShownFile = pEntry;
+    m_pShownFile = &entry;
     UpdateButtons();
     return TRUE;
+}
+
+BOOL CQuorvelDlg::OpenDroppedFaceFile(const CString& strPath)
+{
+    const CString strName = strPath.Mid(strPath.ReverseFind('/') + 1);
+    std::error_code error;
+    const bool bInFolder = std::filesystem::equivalent(std::filesystem::path(strPath.GetString()).parent_path(),
+                                                       GetFaceFileFolder().GetString(), error);
+    if (!bInFolder && !CopyIntoFaceFileFolder(strPath, strName))
+        return FALSE;
+    RebuildFaceFileList();
+    CFaceFileEntry* pEntry = FindEntry(m_listEntries, strName);
+    return pEntry && ShowFaceFile(*pEntry);
+}
+
+// Copied beside the target and renamed over it only when complete.
+BOOL CQuorvelDlg::CopyIntoFaceFileFolder(const CString& strPath, const CString& strName)
+{
+    const CString strTarget = GetFaceFileFolder() + strName;
+    std::error_code error;
+    if (std::filesystem::exists(strTarget.GetString(), error) &&
+        !AskYesNo(FormatString(kCopyOverwriteQuestion, strName.GetString())))
+        return FALSE;
+    const CString strPartial = GetFaceFileFolder() + ".~" + strName + ".part";
+    const bool bCopied =
+        std::filesystem::copy_file(strPath.GetString(), strPartial.GetString(),
+                                   std::filesystem::copy_options::overwrite_existing, error) &&
+        std::rename(strPartial.GetString(), strTarget.GetString()) == 0;
+    if (!bCopied) {
+        CFile::Remove(strPartial);
+        AfxMessageBox(FormatString(kCopyFailedText, strName.GetString()), MB_OK | MB_ICONERROR);
+    }
+    return bCopied;
 }
 
 BOOL CQuorvelDlg::DeleteFaceFile()

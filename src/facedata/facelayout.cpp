@@ -10,7 +10,7 @@ int StepSlot(int slot, int delta)
 
 CString GetFacePackPath()
 {
-    return GetGameFolder() + FACE_PACK_NAME;
+    return GetGameFilePath(FACE_PACK_NAME);
 }
 
 CString GetFaceBackupPath()

@@ -8,10 +8,9 @@
 BOOL OpenPackFile(CFile& file, LPCTSTR name)
 {
     if (!name) return FALSE;
-    CString path;
-    GetDataPath(path, 0);
+    const CString path = GetGameFilePath(name);
     if (path.IsEmpty()) return FALSE;
-    return file.Open(path + name, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary);
+    return file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary);
 }
 
 BOOL ReadPackHeader(CFile& file, BYTE* header)

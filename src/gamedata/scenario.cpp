@@ -322,9 +322,7 @@ void CScenarioReader::ReadTable68(int nCount)
 
 int LoadScenario(COrvoData& data)
 {
-    CString strFolder;
-    GetDataPath(strFolder, 0);
-    return CScenarioReader(data).Load(strFolder + SCENARIO_FILE_NAME);
+    return CScenarioReader(data).Load(GetGameFilePath(SCENARIO_FILE_NAME));
 }
 
 int GetFaceOwnerName(UINT nFaceId, CString& name, int* pPerson)

@@ -8,6 +8,9 @@
 #include "facedata/slotlabel.h"
 #include "gamedata/packstore.h"
 #include "graphics/sprite.h"
+#include "platform/backend/keys.h"
+#include "platform/window/system/input.h"
+#include "platform/window/system/messages.h"
 #include "vo/visualobjectlist.h"
 
 namespace {
@@ -56,6 +59,53 @@ TEST_F(QuorvelDlgGrid, PagingWrapsAroundAndKeepsTheSelection)
         ClickButton(c.nButton);
         EXPECT_EQ(Dlg().GetFirstSlot(), c.nExpected) << c.nFirst << " " << c.nButton;
         EXPECT_EQ(Dlg().GetSelectedSlot(), 1118);
+    }
+}
+
+// Page Up and Page Down do what the page buttons do, wherever the focus is but in the face-file list.
+TEST_F(QuorvelDlgGrid, PageKeysPageAsThePageButtonsUnlessTheListHasTheFocus)
+{
+    OpenDialog();
+    struct Case {
+        int nFocusID;
+        UINT nKey;
+        int nExpected;
+    };
+    const Case cases[] = {
+        {IDC_FACE_GRID, VK_PRIOR, 1125}, {IDC_PAGE_NEXT_SLOT, VK_PRIOR, 1125}, {IDC_PASTE, VK_NEXT, 1829},
+        {IDC_FACE_FILE_LIST, VK_NEXT, 1850},
+    };
+    for (const Case& c : cases) {
+        PageTo(1850);
+        ::SetFocus(Dlg().GetDlgItem(c.nFocusID)->GetSafeHwnd());
+        m_driver.PressKey(c.nKey);
+        EXPECT_EQ(Dlg().GetFirstSlot(), c.nExpected) << c.nFocusID << " " << c.nKey;
+    }
+}
+
+// Over the grid a notch of the wheel pages by a row as "∧" (turned away) and "∨" do; half notches
+// add up; elsewhere the wheel pages nothing.
+TEST_F(QuorvelDlgGrid, TheWheelOverTheGridPagesByRows)
+{
+    OpenDialog();
+    CRect rcGrid, rcList;
+    Dlg().GetDlgItem(IDC_FACE_GRID)->GetWindowRect(&rcGrid);
+    Dlg().GetDlgItem(IDC_FACE_FILE_LIST)->GetWindowRect(&rcList);
+    struct Case {
+        CPoint pt;
+        std::vector<int> deltas;
+        int nExpected;
+    };
+    const Case cases[] = {
+        {rcGrid.CenterPoint(), {WHEEL_DELTA}, 1857},  {rcGrid.CenterPoint(), {-2 * WHEEL_DELTA}, 1836},
+        {rcGrid.CenterPoint(), {60, 60}, 1857},       {rcList.CenterPoint(), {WHEEL_DELTA}, 1850},
+    };
+    for (const Case& c : cases) {
+        PageTo(1850);
+        for (int nDelta : c.deltas)
+            Dlg().GetDlgItem(IDC_FACE_GRID)->SendMessage(WM_MOUSEWHEEL, MAKELONG(0, static_cast<WORD>(nDelta)),
+                                                         MAKELONG(static_cast<WORD>(c.pt.x), static_cast<WORD>(c.pt.y)));
+        EXPECT_EQ(Dlg().GetFirstSlot(), c.nExpected) << c.pt.x << "," << c.pt.y << " " << c.deltas.front();
     }
 }
 

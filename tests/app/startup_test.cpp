@@ -1,4 +1,5 @@
 // The editor as a user starts it: on the demo game from its QUILLBAY folder, headless with a script.
+#include <cctype>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,33 @@ TEST_F(Startup, AMissingGameIsNamedInAMessageAndOnStandardError)
     std::filesystem::rename(Game() + "back800.bak", Game() + "back800.vx");
     EXPECT_NE(m_strErr.find(Game() + "back800.vx: missing or unreadable"), std::string::npos) << m_strErr;
     EXPECT_NE(m_strOut.find("message: error"), std::string::npos);
+}
+
+// A game copied from a disc or unpacked on Linux may name its files in lower case: the editor starts
+// on it and the face operations change the lower-case face pack, making no second one.
+TEST_F(Startup, GameFilesNamedInLowerCaseAreFound)
+{
+    namespace fs = std::filesystem;
+    const std::string strGame = s_pDir->folder() + "lower/";
+    ASSERT_EQ(RunTool("quorvel-demo-game", {strGame}), 0);
+    for (const fs::directory_entry& entry : fs::directory_iterator(strGame)) {
+        if (!entry.is_regular_file()) continue;
+        std::string strName = entry.path().filename().string();
+        for (char& ch : strName) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        fs::rename(entry.path(), strGame + strName);
+    }
+    ASSERT_FALSE(fs::exists(strGame + FACE_PACK_NAME));
+    fs::create_directories(strGame + "QUILLBAY");
+    fs::copy_file(ToolPath("quorvel"), strGame + "QUILLBAY/quorvel");
+    ASSERT_EQ(Run("print title\n", strGame + "QUILLBAY/quorvel"), 0) << m_strErr;
+    EXPECT_EQ(m_strOut, "Orvo 顔編集\n");
+
+    const std::string strPack = strGame + "g_maindy.vx", strOriginal = ReadFileBytes(strPack);
+    const std::string strFaceFile = s_pDir->file("lower.vx");
+    ASSERT_EQ(RunTool("quorvel-faces", {"--game", strGame, "make", strGame + "Samples/portrait_photo.bmp", strFaceFile}), 0);
+    ASSERT_EQ(RunTool("quorvel-faces", {"--game", strGame, "paste", strFaceFile, "2"}), 0);
+    EXPECT_FALSE(ReadFileBytes(strPack) == strOriginal);
+    EXPECT_FALSE(fs::exists(strGame + FACE_PACK_NAME));
 }
 
 // The face file's rows, bottom row first, as the face pack holds them: top row first.

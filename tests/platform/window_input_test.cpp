@@ -1,7 +1,10 @@
 #include "windowtestutil.h"
 
 #include "platform/backend/keys.h"
+#include "platform/window/system/desktop.h"
+#include "platform/window/system/dropfiles.h"
 #include "platform/window/system/input.h"
+#include "platform/window/system/windowrecord.h"
 #include "platform/window/system/windowtree.h"
 
 namespace {
@@ -138,3 +141,51 @@ TEST_F(WindowInput, ActivationMovesBetweenTopLevelWindowsAndCancelsCapture)
 }
 
 } // namespace
+
+// Files dropped on a top-level window reach it only when it accepts them and is enabled; the names
+// arrive as local paths.
+class CDropWnd : public CWnd {
+public:
+    std::vector<std::string> m_paths;
+    int m_nDrops = 0;
+
+protected:
+    void OnDropFiles(HDROP hDrop) override
+    {
+        ++m_nDrops;
+        const UINT nFiles = DragQueryFile(hDrop, 0xFFFFFFFF, nullptr, 0);
+        for (UINT i = 0; i < nFiles; ++i) {
+            std::string strPath(DragQueryFile(hDrop, i, nullptr, 0) + 1, '\0');
+            strPath.resize(DragQueryFile(hDrop, i, strPath.data(), static_cast<UINT>(strPath.size())));
+            m_paths.push_back(strPath);
+        }
+        DragFinish(hDrop);
+    }
+};
+
+TEST(WindowDrop, DroppedFilesReachAnEnabledWindowThatAcceptsThem)
+{
+    CUiDriver driver;
+    CDropWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, TestClass(0), "drop", WS_POPUP | WS_VISIBLE, 10, 10, 100, 100, nullptr, 0));
+    driver.RunUntilIdle();
+    BackendEvent ev;
+    ev.type = BackendEventType::DropFiles;
+    ev.window = LookupWindow(wnd.m_hWnd)->pTop->nNative;
+    ev.files = {"file:///tmp/a%20b.png", "/tmp/c.vx"};
+    const auto drop = [&] {
+        driver.Backend().InjectEvent(ev);
+        driver.RunUntilIdle();
+    };
+    drop(); // not accepting files
+    EXPECT_EQ(wnd.m_nDrops, 0);
+    DragAcceptFiles(wnd.m_hWnd, TRUE);
+    wnd.EnableWindow(FALSE);
+    drop();
+    EXPECT_EQ(wnd.m_nDrops, 0);
+    wnd.EnableWindow(TRUE);
+    drop();
+    EXPECT_EQ(wnd.m_nDrops, 1);
+    EXPECT_EQ(wnd.m_paths, (std::vector<std::string>{"/tmp/a b.png", "/tmp/c.vx"}));
+    EXPECT_TRUE(wnd.GetExStyle() & WS_EX_ACCEPTFILES);
+}

@@ -22,7 +22,7 @@ CDIB* NewBackground(int cx, int cy, CDIB& picture, CPoint ptFrom)
 CDIB* NewSceneryBackground(int cx, int cy, CPoint ptFrom)
 {
     CDIB scenery;
-    if (!scenery.LoadFromFile(GetGameFolder() + "back800.vx"))
+    if (!scenery.LoadFromFile(GetGameFilePath("back800.vx")))
         return CreateBlankDIB16(cx, cy, kBlank);
     return NewBackground(cx, cy, scenery, ptFrom);
 }

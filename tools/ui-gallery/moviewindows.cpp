@@ -30,7 +30,7 @@ constexpr DWORD kTickMs = 40;
 CDIB* NewOverview(int nScale)
 {
     CDIB picture;
-    if (!picture.LoadFromFile(GetGameFolder() + "back800.vx") || picture.GetBitCount() != 8)
+    if (!picture.LoadFromFile(GetGameFilePath("back800.vx")) || picture.GetBitCount() != 8)
         return nullptr;
     const int cx = picture.GetWidth() / nScale;
     const int cy = picture.GetHeight() / nScale;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/geometry.h"
 #include "platform/core/types.h"
@@ -29,6 +30,7 @@ enum class BackendEventType {
     Moved,
     Resized,
     Expose,
+    DropFiles, // files dropped on a window: their names (paths or file URIs) in files
     Quit, // the process is asked to end (closing a window is CloseRequest)
 };
 
@@ -50,6 +52,7 @@ struct BackendEvent {
     bool bRepeat = false;           // key events: auto-repeat
     int nWheelDelta = 0;            // multiples of 120 per notch, positive away from the user
     std::string strText;            // TextInput: UTF-8
+    std::vector<std::string> files; // DropFiles
 };
 
 struct NativeWindowStyle {

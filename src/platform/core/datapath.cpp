@@ -1,7 +1,11 @@
 #include "platform/core/datapath.h"
 
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -53,3 +57,23 @@ void GetDataPath(CString& out, int face) { out = face ? Folders().faces : Folder
 CString GetGameFolder() { return Folders().game; }
 
 CString GetFaceFileFolder() { return Folders().faces; }
+
+CString FindFileIgnoringCase(const CString& strFolder, LPCTSTR pszName)
+{
+    const CString strExact = strFolder + pszName;
+    struct stat st;
+    if (stat(strExact, &st) == 0) return strExact;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(strFolder), closedir);
+    if (!dir) return strExact;
+    std::string strFound;
+    while (const dirent* pEntry = readdir(dir.get()))
+        if (strcasecmp(pEntry->d_name, pszName) == 0 && (strFound.empty() || strFound > pEntry->d_name))
+            strFound = pEntry->d_name;
+    return strFound.empty() ? strExact : strFolder + strFound.c_str();
+}
+
+CString GetGameFilePath(LPCTSTR pszName)
+{
+    const CString strFolder = GetGameFolder();
+    return strFolder.IsEmpty() ? CString() : FindFileIgnoringCase(strFolder, pszName);
+}

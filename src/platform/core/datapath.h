@@ -19,4 +19,11 @@ void SetDataFolders(const CString& gameFolder, const CString& faceFileFolder);
 // face == 0: the game folder; otherwise the face-file folder.
 void GetDataPath(CString& out, int face);
 CString GetGameFolder();
+// A file of the game folder: by its exact name when that exists; otherwise by the first name (in byte
+// order) that equals it ignoring ASCII case, as the Windows file systems the game was made for would
+// find it; otherwise the exact name, so that a message names what is missing. Empty without a game
+// folder.
+CString GetGameFilePath(LPCTSTR pszName);
+// The same search in any folder that ends with a separator.
+CString FindFileIgnoringCase(const CString& strFolder, LPCTSTR pszName);
 CString GetFaceFileFolder();

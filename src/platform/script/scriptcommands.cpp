@@ -75,6 +75,7 @@ BOOL CScriptDriver::RunCommand(const std::string& strLine)
         {"drag", [](CScriptDriver& d, CScriptLine& l) { return d.Drag(l); }},
         {"key", [](CScriptDriver& d, CScriptLine& l) { return d.Key(l); }},
         {"type", [](CScriptDriver& d, CScriptLine& l) { return d.Type(l); }},
+        {"drop", [](CScriptDriver& d, CScriptLine& l) { return d.Drop(l); }},
         {"select", [](CScriptDriver& d, CScriptLine& l) { return d.Select(l); }},
         {"answer", [](CScriptDriver& d, CScriptLine& l) { return d.Answer(l); }},
         {"print", [](CScriptDriver& d, CScriptLine& l) { return d.Print(l); }},
@@ -125,6 +126,17 @@ BOOL CScriptDriver::Type(CScriptLine& line)
     if (strText.empty()) m_report.Fail("expects a text");
     RequireKeyboardTarget();
     m_pBackend->Feed({TextEvent(strText)});
+    return TRUE;
+}
+
+BOOL CScriptDriver::Drop(CScriptLine& line)
+{
+    std::vector<std::string> names;
+    while (!line.AtEnd()) names.push_back(line.Word());
+    if (names.empty()) m_report.Fail("expects a path");
+    const HWND hMain = FindMainWindow();
+    if (!hMain) m_report.Fail("there is no main window");
+    m_pBackend->Feed({DropEvent(hMain, std::move(names))});
     return TRUE;
 }
 

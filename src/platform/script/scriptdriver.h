@@ -46,6 +46,7 @@ private:
     BOOL Drag(CScriptLine& line);
     BOOL Key(CScriptLine& line);
     BOOL Type(CScriptLine& line);
+    BOOL Drop(CScriptLine& line);
     BOOL Select(CScriptLine& line);
     BOOL Answer(CScriptLine& line);
     BOOL Print(CScriptLine& line);

@@ -61,6 +61,7 @@ constexpr CNamedKey kNamedKeys[] = {
     {"Delete", VK_DELETE, nullptr}, {"Backspace", VK_BACK, nullptr}, {"Space", VK_SPACE, " "},
     {"Left", VK_LEFT, nullptr}, {"Right", VK_RIGHT, nullptr}, {"Up", VK_UP, nullptr},
     {"Down", VK_DOWN, nullptr}, {"Home", VK_HOME, nullptr}, {"End", VK_END, nullptr},
+    {"PageUp", VK_PRIOR, nullptr}, {"PageDown", VK_NEXT, nullptr},
 };
 
 struct CKeyStroke {
@@ -170,6 +171,16 @@ BackendEvent TextEvent(const std::string& strText)
     BackendEvent ev;
     ev.type = BackendEventType::TextInput;
     ev.strText = strText;
+    return ev;
+}
+
+BackendEvent DropEvent(HWND hTop, std::vector<std::string> names)
+{
+    BackendEvent ev;
+    ev.type = BackendEventType::DropFiles;
+    const CWindowRecord* pRec = LookupWindow(hTop);
+    ev.window = pRec && pRec->pTop ? pRec->pTop->nNative : 0;
+    ev.files = std::move(names);
     return ev;
 }
 

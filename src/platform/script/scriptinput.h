@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/backend/headless/headlessbackend.h"
+#include "platform/window/system/handle.h"
 
 // A move to the screen point, then nClicks presses and releases there; empty when no shown native
 // window is under the point.
@@ -17,6 +18,8 @@ std::vector<BackendEvent> DragEvents(const CHeadlessBackend& backend, POINT ptFr
 // without a key code only types. FALSE for an unknown name.
 BOOL KeyEvents(const std::string& strName, std::vector<BackendEvent>& events);
 BackendEvent TextEvent(const std::string& strText);
+// Files dropped from the desktop on the top-level window hTop, as the display backend reports it.
+BackendEvent DropEvent(HWND hTop, std::vector<std::string> names);
 // Each scripted click stands alone: the clock does not move between commands, so the desktop must
 // forget the last press for two clicks on one spot not to make a double click.
 void ForgetLastClick();

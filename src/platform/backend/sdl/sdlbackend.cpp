@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <sstream>
+
 #include "platform/backend/sdl/sdlkeys.h"
 
 namespace {
@@ -318,6 +320,34 @@ bool CSdlBackend::Translate(const SDL_Event& sdl, BackendEvent& ev) const
     }
 }
 
+// A drop arrives as a begin, one event per file (or text, a list of URIs) and a completion; the
+// completion hands out all of them as one event.
+bool CSdlBackend::CollectDrop(const SDL_Event& sdl, BackendEvent& ev)
+{
+    switch (sdl.type) {
+    case SDL_DROPBEGIN: m_drop = BackendEvent(); return false;
+    case SDL_DROPFILE:
+    case SDL_DROPTEXT:
+        if (!sdl.drop.file) return false;
+        if (sdl.type == SDL_DROPFILE) {
+            m_drop.files.emplace_back(sdl.drop.file);
+        } else { // a list of URIs, one a line ('#' starts a comment)
+            std::istringstream lines(sdl.drop.file);
+            for (std::string strLine; std::getline(lines, strLine);)
+                if (!strLine.empty() && strLine[0] != '#') m_drop.files.push_back(strLine);
+        }
+        SDL_free(sdl.drop.file);
+        return false;
+    case SDL_DROPCOMPLETE:
+        ev = std::move(m_drop);
+        m_drop = BackendEvent();
+        ev.type = BackendEventType::DropFiles;
+        ev.window = static_cast<NativeWindowId>(sdl.drop.windowID);
+        return !ev.files.empty();
+    default: return false;
+    }
+}
+
 // Focus passing from one of our windows to another arrives as a loss then a gain; the loss alone
 // would deactivate the program for a moment.
 bool CSdlBackend::IsFocusMovingWithin() const
@@ -348,7 +378,7 @@ bool CSdlBackend::WaitEvent(BackendEvent& ev, int nTimeoutMs)
             if (nTimeoutMs >= 0 && static_cast<int>(dwEnd - SDL_GetTicks()) <= 0) return false;
             continue;
         }
-        if (Translate(sdl, ev) && !IsPlacing(ev) && !(ev.type == BackendEventType::Deactivated && IsFocusMovingWithin()))
+        if ((Translate(sdl, ev) || CollectDrop(sdl, ev)) && !IsPlacing(ev) && !(ev.type == BackendEventType::Deactivated && IsFocusMovingWithin()))
             return true;
         if (nTimeoutMs >= 0 && static_cast<int>(dwEnd - SDL_GetTicks()) <= 0) return false;
     }

@@ -56,6 +56,7 @@ private:
     SDL_Window* Lookup(NativeWindowId id) const;
     // The one place where SDL events become backend events; false for events of no interest.
     bool Translate(const SDL_Event& sdl, BackendEvent& ev) const;
+    bool CollectDrop(const SDL_Event& sdl, BackendEvent& ev);
     bool IsFocusMovingWithin() const;
     // Puts newly shown windows where they were asked to be once the window manager's frame is known;
     // the number of milliseconds to wait for that, or -1 when no window waits.
@@ -68,6 +69,7 @@ private:
     std::map<NativeWindowId, CNativeWindow> m_windows;
     std::map<CursorShape, SDL_Cursor*> m_cursors;
     std::deque<BackendEvent> m_pending; // made here, handed out before SDL's
+    BackendEvent m_drop;                // the files of a drop under way
     mutable CRect m_rcWorkArea;
     mutable Uint32 m_dwWorkAreaTime = 0; // when m_rcWorkArea was read (0: never)
 };

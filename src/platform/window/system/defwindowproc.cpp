@@ -1,6 +1,7 @@
 // Default processing of messages.
 #include "platform/gdi/dc.h"
 #include "platform/window/system/desktop.h"
+#include "platform/window/system/dropfiles.h"
 #include "platform/window/system/input.h"
 #include "platform/window/system/messagequeue.h"
 #include "platform/window/system/messages.h"
@@ -88,6 +89,7 @@ LRESULT DefWindowProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
     case WM_SETREDRAW: pRec->bRedrawOff = !wParam; return 0;
     case WM_SYSCOMMAND: return DefSysCommand(hWnd, wParam);
     case WM_MOUSEWHEEL: return AskParent(pRec, nMsg, wParam, lParam);
+    case WM_DROPFILES: DragFinish(reinterpret_cast<HDROP>(wParam)); return 0;
     case WM_SETICON: {
         HICON hOld = pRec->hIcon;
         pRec->hIcon = reinterpret_cast<HICON>(lParam);

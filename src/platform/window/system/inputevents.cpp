@@ -5,6 +5,7 @@
 #include "platform/backend/displaybackend.h"
 #include "platform/backend/keys.h"
 #include "platform/window/system/desktop.h"
+#include "platform/window/system/dropfiles.h"
 #include "platform/window/system/input.h"
 #include "platform/window/system/messagequeue.h"
 #include "platform/window/system/messages.h"
@@ -197,6 +198,7 @@ void OnWindowEvent(CDesktop& desk, const BackendEvent& ev)
     case BackendEventType::Moved: OnNativeMoved(pTop, ev.pt); break;
     case BackendEventType::Resized: OnNativeResized(pTop, ev.size); break;
     case BackendEventType::Expose: pTop->pTop->store.MarkAllDirty(); break;
+    case BackendEventType::DropFiles: PostDroppedFiles(hWnd, ev.files); break;
     default: break;
     }
 }

@@ -75,6 +75,7 @@ constexpr UINT WM_MBUTTONUP = 0x0208;
 constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
 constexpr UINT WM_MOUSEWHEEL = 0x020A;
 constexpr UINT WM_CAPTURECHANGED = 0x0215;
+constexpr UINT WM_DROPFILES = 0x0233;
 constexpr UINT WM_QUERYNEWPALETTE = 0x030F;
 constexpr UINT WM_PALETTECHANGED = 0x0311;
 // Class-library messages.
@@ -96,6 +97,8 @@ constexpr UINT MK_RBUTTON = 0x0002;
 constexpr UINT MK_SHIFT = 0x0004;
 constexpr UINT MK_CONTROL = 0x0008;
 constexpr UINT MK_MBUTTON = 0x0010;
+// WM_MOUSEWHEEL: the delta of one notch of the wheel.
+constexpr int WHEEL_DELTA = 120;
 
 // WM_ACTIVATE states, WM_MOUSEACTIVATE answers, WM_SIZE types, hit-test codes.
 constexpr UINT WA_INACTIVE = 0;

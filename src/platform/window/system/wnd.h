@@ -7,6 +7,7 @@
 #include "platform/core/geometry.h"
 #include "platform/core/object.h"
 #include "platform/gdi/gditypes.h"
+#include "platform/window/system/dropfiles.h"
 #include "platform/window/system/handle.h"
 #include "platform/window/system/ownerdraw.h"
 #include "platform/window/system/painting.h"
@@ -205,6 +206,8 @@ protected:
     virtual void OnMButtonUp(UINT nFlags, CPoint point);
     virtual void OnMButtonDblClk(UINT nFlags, CPoint point);
     virtual BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    // The handler owns hDrop and gives it back with DragFinish.
+    virtual void OnDropFiles(HDROP hDrop);
     virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     // nChar is a Unicode code point.

@@ -87,6 +87,7 @@ LRESULT CWnd::DispatchMouseOrKey(UINT nMsg, WPARAM wParam, LPARAM lParam, bool& 
     case WM_MBUTTONUP: OnMButtonUp(nFlags, pt); return 0;
     case WM_MBUTTONDBLCLK: OnMButtonDblClk(nFlags, pt); return 0;
     case WM_MOUSEWHEEL: return OnMouseWheel(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), pt);
+    case WM_DROPFILES: OnDropFiles(reinterpret_cast<HDROP>(wParam)); return 0;
     case WM_KEYDOWN: OnKeyDown(nFlags, RepeatCount(lParam), KeyFlags(lParam)); return 0;
     case WM_KEYUP: OnKeyUp(nFlags, RepeatCount(lParam), KeyFlags(lParam)); return 0;
     case WM_CHAR: OnChar(nFlags, RepeatCount(lParam), KeyFlags(lParam)); return 0;
@@ -152,6 +153,7 @@ void CWnd::OnMButtonDown(UINT, CPoint) { Default(); }
 void CWnd::OnMButtonUp(UINT, CPoint) { Default(); }
 void CWnd::OnMButtonDblClk(UINT, CPoint) { Default(); }
 BOOL CWnd::OnMouseWheel(UINT, short, CPoint) { return static_cast<BOOL>(Default()); }
+void CWnd::OnDropFiles(HDROP) { Default(); }
 void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
 void CWnd::OnKeyUp(UINT, UINT, UINT) { Default(); }
 void CWnd::OnChar(UINT, UINT, UINT) { Default(); }
