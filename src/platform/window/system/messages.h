@@ -96,6 +96,8 @@ constexpr UINT MK_RBUTTON = 0x0002;
 constexpr UINT MK_SHIFT = 0x0004;
 constexpr UINT MK_CONTROL = 0x0008;
 constexpr UINT MK_MBUTTON = 0x0010;
+// WM_MOUSEWHEEL: the delta of one notch of the wheel.
+constexpr int WHEEL_DELTA = 120;
 
 // WM_ACTIVATE states, WM_MOUSEACTIVATE answers, WM_SIZE types, hit-test codes.
 constexpr UINT WA_INACTIVE = 0;
