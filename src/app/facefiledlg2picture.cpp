@@ -4,6 +4,7 @@
 #include "app/facefiledlg2.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/mainframe.h"
 #include "app/orvodoc.h"
