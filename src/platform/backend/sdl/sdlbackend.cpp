@@ -59,6 +59,7 @@ std::unique_ptr<CSdlBackend> CSdlBackend::Create()
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A click that activates a window is also a click, as the program expects (SDL would drop it).
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    IgnoreX11Errors();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     SDL_StartTextInput();
     return std::unique_ptr<CSdlBackend>(new CSdlBackend());
@@ -208,6 +209,12 @@ void CSdlBackend::RaiseNativeWindow(NativeWindowId id)
 {
     SDL_Window* p = Lookup(id);
     if (p && !RaiseX11Window(p)) SDL_RaiseWindow(p);
+}
+
+void CSdlBackend::FocusNativeWindow(NativeWindowId id)
+{
+    SDL_Window* p = Lookup(id);
+    if (p && (SDL_GetWindowFlags(p) & SDL_WINDOW_SHOWN)) SDL_SetWindowInputFocus(p);
 }
 
 void CSdlBackend::SetNativeWindowTitle(NativeWindowId id, const std::string& strTitle)

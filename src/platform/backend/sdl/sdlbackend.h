@@ -28,6 +28,7 @@ public:
     void MinimizeNativeWindow(NativeWindowId id) override;
     void RestoreNativeWindow(NativeWindowId id) override;
     void RaiseNativeWindow(NativeWindowId id) override;
+    void FocusNativeWindow(NativeWindowId id) override;
     void SetNativeWindowTitle(NativeWindowId id, const std::string& strTitle) override;
     void SetNativeWindowIcon(NativeWindowId id, const DWORD* pPixels, int cx, int cy) override;
     void FlashNativeWindow(NativeWindowId id, bool bInvert) override;

@@ -62,10 +62,16 @@ bool RaiseX11Window(SDL_Window* pWindow)
     return true;
 }
 
+void IgnoreX11Errors()
+{
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+}
+
 #else
 
 void SetX11WindowFunctions(SDL_Window*, const X11WindowFunctions&) {}
 void SetX11TransientFor(SDL_Window*, SDL_Window*) {}
 bool RaiseX11Window(SDL_Window*) { return false; }
+void IgnoreX11Errors() {}
 
 #endif
