@@ -1,9 +1,11 @@
 // CFaceFileDlg2: the small pop-up of face-file mode. It loads the user's picture (BMP, PNG or JPEG)
-// as the main view's picture (entering face-file mode), moves the crop frame by one pixel, switches the decoration,
-// takes the face file's name and writes the face file into the face-file folder; it leaves
-// face-file mode for a new face edit dialog, or ends the program.
+// as the main view's picture (entering face-file mode), shows it reduced by 1/2, 1/3, ... (a large
+// photo starts at the reduction that fits the game's screen), moves the crop frame by one pixel,
+// switches the decoration, takes the face file's name and writes the face file into the face-file
+// folder; it leaves face-file mode for a new face edit dialog, or ends the program.
 #pragma once
 
+#include "facedata/decodedpicture.h"
 #include "platform/core/cstring.h"
 #include "ui/gamedlgex.h"
 
@@ -42,6 +44,15 @@ public:
     BOOL CreateFaceFile(BOOL bCheck);
     // Enables each command button by its operation's check.
     void UpdateButtons();
+    // Shows the picture nSteps reductions further (negative: back towards 1/1), kept between 1/1 and
+    // the last reduction that still holds a large face; the crop frame keeps its centre over the same
+    // spot of the picture. Only in face-file mode; FALSE when nothing changed.
+    BOOL ChangeReduction(int nSteps);
+    // "-" reduces and "+" enlarges by one step in face-file mode, typed anywhere but in the name field;
+    // TRUE when the message was taken as such a key.
+    BOOL TranslateReductionKey(const MSG* pMsg);
+    // The picture is shown at 1/n.
+    int GetReduction() const { return m_nReduction; }
 
     // The face file's name proposed for a picture file: the name up to its first ".bmp", ".png",
     // ".jpg" or ".jpeg" (letter case kept) and ".vx".
@@ -51,6 +62,7 @@ public:
     static BOOL IsPlainFileName(const CString& strName);
 
 protected:
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnDestroy() override;
@@ -63,9 +75,14 @@ private:
 
     // LoadPicture's steps.
     static BOOL AskPicturePath(CString& strPath);
-    // The picture of the file, or null; a refused file is reported with its name.
-    CDIB* ReadPicture(const CString& strPath, const CString& strName);
-    void ShowPicture(CDIB* pPicture, const CString& strName);
+    // Decodes the file; a refused file is reported with its name.
+    static BOOL ReadPicture(const CString& strPath, const CString& strName, DecodedPicture& decoded);
+    // The face-palette picture of the decoded one reduced by n, or null.
+    CDIB* MakePicture(const DecodedPicture& decoded, int nReduction);
+    // The picture becomes the main view's (face-file mode) and the frame stays on the screen.
+    void ShowPicture(CDIB* pPicture);
+    // The main window's title: the picture's name and, for a picture that can be reduced, the reduction.
+    void UpdateTitle();
     static void KeepFrameOnScreen(CMainFrame& frame, const CRect& rcBefore);
 
     // CreateFaceFile's steps.
@@ -76,4 +93,9 @@ private:
 
     static CMainFrame* GetMainFrame();
     static COrvoView* GetView();
+
+    // The loaded picture as decoded, its file's name and the reduction it is shown at.
+    DecodedPicture m_picture;
+    CString m_strPictureName;
+    int m_nReduction = 1;
 };

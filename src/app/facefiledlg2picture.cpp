@@ -1,16 +1,19 @@
-// CFaceFileDlg2::LoadPicture: the user's picture (BMP, PNG or JPEG) becomes the main view's picture
-// with a fresh crop frame, the main window enters face-file mode and the face file's name is proposed.
+// CFaceFileDlg2::LoadPicture: the user's picture (BMP, PNG or JPEG) becomes the main view's picture,
+// reduced to fit the game's screen, with a fresh crop frame; the main window enters face-file mode
+// and the face file's name is proposed.
 #include "app/facefiledlg2.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/mainframe.h"
 #include "app/orvodoc.h"
 #include "app/orvoview.h"
 #include "app/resources/facefiletemplate.h"
-#include "facedata/bitmapimport.h"
 #include "facedata/faceslots.h"
 #include "facedata/picturefile.h"
+#include "facedata/picturereduce.h"
+#include "facedata/reductionfactor.h"
 #include "gamedata/graphicpalette.h"
 #include "graphics/dib.h"
 #include "platform/window/dialogs/filedialog.h"
@@ -76,32 +79,46 @@ BOOL CFaceFileDlg2::LoadPictureFrom(const CString& strPath)
 {
     const int nSeparator = strPath.ReverseFind('/');
     const CString strName = nSeparator < 0 ? strPath : strPath.Mid(nSeparator + 1);
-    CDIB* pPicture = ReadPicture(strPath, strName);
+    DecodedPicture decoded;
+    if (!ReadPicture(strPath, strName, decoded))
+        return FALSE;
+    const int nReduction = GetFitReduction(decoded.nWidth, decoded.nHeight);
+    CDIB* pPicture = MakePicture(decoded, nReduction);
     if (!pPicture)
         return FALSE;
-    ShowPicture(pPicture, strName);
+    m_picture = std::move(decoded);
+    m_strPictureName = strName;
+    m_nReduction = nReduction;
+    ShowPicture(pPicture);
+    if (COrvoView* pView = GetView())
+        if (auto crop = pView->GetCrop())
+            crop->Reset(IsDlgButtonChecked(IDC_FF_DECORATION_ON));
+    UpdateTitle();
     SetDlgItemText(IDC_FF_NAME, ProposeFaceFileName(strName));
     UpdateButtons();
     return TRUE;
 }
 
-CDIB* CFaceFileDlg2::ReadPicture(const CString& strPath, const CString& strName)
+BOOL CFaceFileDlg2::ReadPicture(const CString& strPath, const CString& strName, DecodedPicture& decoded)
 {
-    CFaceProgressWnd progress(this);
-    CWinApp* pApp = AfxGetApp();
-    if (pApp)
-        pApp->BeginWaitCursor();
-    DecodedPicture decoded;
-    const PictureError error = ReadPictureFile(strPath, decoded);
-    CDIB* pPicture = error == PictureError::None ? LoadPictureFile(decoded, GetGraphicPalette(FACE_SLOT_FIRST), &progress) : nullptr;
-    if (pApp)
-        pApp->EndWaitCursor();
+    PictureError error = PictureError::None;
+    {
+        CWaitCursor wait;
+        error = ReadPictureFile(strPath, decoded);
+    }
     if (error != PictureError::None && error != PictureError::Unreadable)
         AfxMessageBox(RefusedPictureText(strName, error), MB_OK | MB_ICONERROR);
-    return pPicture;
+    return error == PictureError::None;
 }
 
-void CFaceFileDlg2::ShowPicture(CDIB* pPicture, const CString& strName)
+CDIB* CFaceFileDlg2::MakePicture(const DecodedPicture& decoded, int nReduction)
+{
+    CFaceProgressWnd progress(this);
+    CWaitCursor wait;
+    return LoadReducedPicture(decoded, nReduction, GetGraphicPalette(FACE_SLOT_FIRST), &progress);
+}
+
+void CFaceFileDlg2::ShowPicture(CDIB* pPicture)
 {
     CMainFrame* pFrame = GetMainFrame();
     COrvoDoc* pDoc = GetOrvoDoc();
@@ -113,11 +130,16 @@ void CFaceFileDlg2::ShowPicture(CDIB* pPicture, const CString& strName)
     pFrame->GetWindowRect(&rcBefore);
     pFrame->CloseEditDialog();
     pDoc->SetImage(pPicture, VO_MAINVIEW_ID);
-    if (COrvoView* pView = pFrame->GetOrvoView())
-        if (auto crop = pView->GetCrop())
-            crop->Reset(IsDlgButtonChecked(IDC_FF_DECORATION_ON));
-    pFrame->SetWindowText(FormatString(kFaceFileModeTitle, strName.GetString()));
     KeepFrameOnScreen(*pFrame, rcBefore);
+}
+
+void CFaceFileDlg2::UpdateTitle()
+{
+    CString strTitle = FormatString(kFaceFileModeTitle, m_strPictureName.GetString());
+    if (GetMaxReduction(m_picture.nWidth, m_picture.nHeight) > 1)
+        strTitle += FormatString(" 1/%d", m_nReduction);
+    if (CMainFrame* pFrame = GetMainFrame())
+        pFrame->SetWindowText(strTitle);
 }
 
 void CFaceFileDlg2::KeepFrameOnScreen(CMainFrame& frame, const CRect& rcBefore)

@@ -151,6 +151,18 @@ BOOL CMainFrame::LoadFaceFilePicture(BOOL bCheck)
 
 BOOL CMainFrame::CloseFaceFileDialog() { return CloseDialog(m_pFaceFileDlg); }
 
+BOOL CMainFrame::ChangePictureReduction(int nSteps)
+{
+    auto* pDlg = dynamic_cast<CFaceFileDlg2*>(m_pFaceFileDlg);
+    return pDlg && pDlg->ChangeReduction(nSteps);
+}
+
+BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
+{
+    auto* pDlg = dynamic_cast<CFaceFileDlg2*>(m_pFaceFileDlg);
+    return (pDlg && pDlg->TranslateReductionKey(pMsg)) || CGameFrame::PreTranslateMessage(pMsg);
+}
+
 void CMainFrame::CloseDialogs()
 {
     CloseEditDialog();

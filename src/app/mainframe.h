@@ -25,6 +25,8 @@ public:
     // The face-file creation dialog loads a picture and is shown (face-file mode).
     BOOL LoadFaceFilePicture(BOOL bCheck) override;
     BOOL CloseFaceFileDialog() override;
+    // Face-file mode: the picture nSteps reductions further (negative: towards 1/1).
+    BOOL ChangePictureReduction(int nSteps);
     void CloseDialogs();
     BOOL HasEditDialog() const { return m_pEditDlg != nullptr; }
     BOOL HasFaceFileDialog() const { return m_pFaceFileDlg != nullptr; }
@@ -42,6 +44,8 @@ public:
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // "-" and "+" change the reduction of face-file mode's picture also while the main window has the keyboard.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     int OnCreate(LPCREATESTRUCT lpcs) override;
     void OnGetMinMaxInfo(MINMAXINFO* pMMI) override;
     // The shown face-file creation dialog stays above the frame, as an owned window does.

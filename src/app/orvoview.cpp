@@ -1,5 +1,8 @@
 #include "app/orvoview.h"
 
+#include <algorithm>
+
+#include "app/mainframe.h"
 #include "facedata/facelayout.h"
 #include "platform/window/system/input.h"
 #include "platform/window/system/messages.h"
@@ -79,4 +82,27 @@ void COrvoView::OnLButtonDblClk(UINT nFlags, CPoint point)
     if (auto crop = GetCrop(); crop && crop->GetGuideFrame())
         crop->MoveTo(ToPicture(point) - CSize(LARGE_FACE_WIDTH / 2, LARGE_FACE_HEIGHT / 2));
     CGameView::OnLButtonDblClk(nFlags, point);
+}
+
+BOOL COrvoView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
+{
+    auto* pFrame = dynamic_cast<CMainFrame*>(GetParentFrame());
+    const int nNotches = zDelta / WHEEL_DELTA;
+    if (!(nFlags & MK_CONTROL) || !pFrame || !nNotches)
+        return CGameView::OnMouseWheel(nFlags, zDelta, pt);
+    pFrame->ChangePictureReduction(-nNotches);
+    return TRUE;
+}
+
+void COrvoView::ScrollToCrop()
+{
+    const auto crop = GetCrop();
+    CPoint pt;
+    if (!crop || !crop->GetPosition(pt))
+        return;
+    CPoint ptLimit;
+    GetScrollLimits(&ptLimit);
+    const CPoint ptCentre = pt + CSize(LARGE_FACE_WIDTH / 2, LARGE_FACE_HEIGHT / 2);
+    ScrollToPosition(CPoint(std::clamp(ptCentre.x - m_rcView.Width() / 2, 0, std::max(0, ptLimit.x)),
+                            std::clamp(ptCentre.y - m_rcView.Height() / 2, 0, std::max(0, ptLimit.y))));
 }

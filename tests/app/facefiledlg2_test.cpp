@@ -64,6 +64,9 @@ TEST_F(FaceFileDlgTest, EnteringShowsThePictureWithTheFrameAtTheOrigin)
 TEST_F(FaceFileDlgTest, APictureLargerThanTheScreenKeepsTheWindowInsideTheWorkArea)
 {
     ASSERT_TRUE(EnterWith(WriteBitmap("Big.bmp", 1600, 1200)));
+    // It starts at 1/2, which fits the game's screen; "+" shows it whole.
+    m_driver.TypeText("+");
+    ASSERT_EQ(m_doc.GetImage(VO_MAINVIEW_ID)->GetWidth(), 1600);
     CRect rcFrame;
     m_pMain->GetWindowRect(&rcFrame);
     const CRect rcWork = GetDesktopWorkArea();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -60,6 +61,13 @@ std::vector<std::string> PointerInput(const CPoint& at, const CPoint& ptEnd, boo
                                    Coordinate(at.y + (ptEnd.y - at.y) * i / 4)});
     input.insert(input.end(), {"sleep", "0.03", "mouseup", "1"});
     return input;
+}
+
+// Ctrl held around nNotches turns of the wheel at at: X buttons 4 (up) and 5 (down).
+std::vector<std::string> CtrlWheelInput(const CPoint& at, int nNotches)
+{
+    return {"mousemove", Coordinate(at.x), Coordinate(at.y), "sleep", "0.05", "keydown", "ctrl", "click", "--repeat",
+            Coordinate(std::abs(nNotches)), nNotches > 0 ? "4" : "5", "keyup", "ctrl"};
 }
 
 } // namespace
@@ -206,7 +214,10 @@ CDesktopPlayer::CDesktopPlayer(const CXSession& x, const CChildProcess& editor, 
     const CPoint at = m_shown[step.window].rcClient.TopLeft() + (rcTarget.TopLeft() - rcHeadless.TopLeft()) + ptOffset;
     std::vector<XWindowId> known;
     for (const CXWindow& w : m_x.ProgramWindows(m_pid)) known.push_back(w.id);
-    if (!Xdo(PointerInput(at, step.ptTo ? at + (*step.ptTo - ptOffset) : at, step.ptTo.has_value())))
+    const std::vector<std::string> input = step.nCtrlWheel ? CtrlWheelInput(at, step.nCtrlWheel)
+                                                           : PointerInput(at, step.ptTo ? at + (*step.ptTo - ptOffset) : at,
+                                                                          step.ptTo.has_value());
+    if (!Xdo(input))
         return ::testing::AssertionFailure() << "xdotool failed at step " << step.pszName;
     for (EAnswer answer : step.answers)
         if (auto answered = Answer(answer, known, strPicture); !answered) return answered << " (" << step.pszName << ")";

@@ -35,10 +35,11 @@ std::string StepLines(const CUserStep& step, const std::string& strPicture)
     for (EAnswer answer : step.answers)
         lines << "answer " << kAnswers[static_cast<int>(answer)] << (answer == EAnswer::OpenPicture ? " " + strPicture : "")
               << "\n";
-    lines << (step.ptTo ? "drag " : "click ") << step.nID;
+    lines << (step.nCtrlWheel ? "wheel " : step.ptTo ? "drag " : "click ") << step.nID;
+    if (step.nCtrlWheel) lines << " " << step.nCtrlWheel;
     if (step.pt) lines << " " << step.pt->x << " " << step.pt->y;
     if (step.ptTo) lines << " " << step.ptTo->x << " " << step.ptTo->y;
-    lines << "\n";
+    lines << (step.nCtrlWheel ? " ctrl\n" : "\n");
     return lines.str();
 }
 

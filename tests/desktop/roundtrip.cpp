@@ -9,6 +9,8 @@ namespace {
 // The crop frame starts at the picture's top left corner; the drag moves it by its own distance.
 const CPoint kCropFrom(50, 50);
 const CPoint kCropTo(90, 75);
+// Ctrl + wheel over the picture, clear of the face-file dialog at every reduction.
+const CPoint kWheelAt(20, 20);
 // The first row of the face-file list (the only face file).
 const CPoint kFirstListRow(60, 8);
 // Grid cells are 72 × 108 pixels: the first and second cell of the top row.
@@ -27,6 +29,8 @@ const std::vector<CUserStep>& RoundTripSteps()
         {.pszName = "create", .window = EEditorWindow::FaceFile, .nID = IDC_FF_CREATE, .answers = {EAnswer::Ok}},
         {.pszName = "overwrite", .window = EEditorWindow::FaceFile, .nID = IDC_FF_CREATE,
          .answers = {EAnswer::Yes, EAnswer::Ok}},
+        {.pszName = "shrink", .nID = AFX_IDW_PANE_FIRST, .pt = kWheelAt, .nCtrlWheel = -1},
+        {.pszName = "enlarge", .nID = AFX_IDW_PANE_FIRST, .pt = kWheelAt, .nCtrlWheel = 1},
         {.pszName = "end-face-files", .window = EEditorWindow::FaceFile, .nID = IDC_FF_END_FACE_FILES},
         {.pszName = "pick-file", .nID = IDC_FACE_FILE_LIST, .pt = kFirstListRow},
         {.pszName = "open-file", .nID = IDC_OPEN_FACE_FILE},

@@ -1,6 +1,7 @@
 // The face-file round trip that the desktop tests do by real X input, step by step: page and
 // select in the grid, open a picture through the file dialog, drag the crop, create the face file
-// (and again, over it), open it from the list, paste it onto two slots, restore one, restore all.
+// (and again, over it), shrink the picture and enlarge it again with Ctrl + wheel, open the face
+// file from the list, paste it onto two slots, restore one, restore all.
 #pragma once
 
 #include <optional>
@@ -24,6 +25,7 @@ struct CUserStep {
     int nID = 0;                   // the control clicked (pressed first, with ptTo)
     std::optional<CPoint> pt = {}; // in the control; its centre when absent
     std::optional<CPoint> ptTo = {}; // a drag to here
+    int nCtrlWheel = 0;            // instead of a click: Ctrl + wheel at pt, notches up (positive) or down
     std::vector<EAnswer> answers = {}; // in the order the dialogs come
     bool bThenIdle = false;        // the editor is left alone afterwards and must sleep
 };

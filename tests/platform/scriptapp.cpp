@@ -6,6 +6,7 @@
 #include "platform/window/framework/winapp.h"
 #include "platform/window/system/input.h"
 #include "platform/window/system/messagequeue.h"
+#include "platform/window/system/messages.h"
 #include "platform/window/system/styles.h"
 #include "platform/window/system/winclass.h"
 
@@ -23,6 +24,15 @@ void CScriptPad::OnLButtonUp(UINT, CPoint point)
 
 void CScriptPad::OnLButtonDblClk(UINT, CPoint point) { Note("ldbl", point); }
 void CScriptPad::OnRButtonDown(UINT, CPoint point) { Note("rdown", point); }
+
+BOOL CScriptPad::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
+{
+    ScreenToClient(&pt);
+    const std::string strWhat = "wheel " + std::to_string(zDelta) + (nFlags & MK_CONTROL ? " ctrl" : "") +
+                                (nFlags & MK_SHIFT ? " shift" : "");
+    Note(strWhat.c_str(), pt);
+    return TRUE;
+}
 
 void CScriptPad::Note(const char* pszWhat, CPoint point)
 {

@@ -21,7 +21,8 @@ constexpr int kHiddenId = 1206;
 constexpr int kPadId = 1300;
 constexpr int kListId = 1703;
 
-// Logs "ldown X,Y", "lup X,Y", "ldbl X,Y", "rdown X,Y" in client points; a left press captures the mouse.
+// Logs "ldown X,Y", "lup X,Y", "ldbl X,Y", "rdown X,Y" and "wheel DELTA [ctrl] [shift] X,Y" in client
+// points; a left press captures the mouse.
 class CScriptPad : public CWnd {
 public:
     std::vector<std::string> m_log;
@@ -31,6 +32,7 @@ protected:
     void OnLButtonUp(UINT nFlags, CPoint point) override;
     void OnLButtonDblClk(UINT nFlags, CPoint point) override;
     void OnRButtonDown(UINT nFlags, CPoint point) override;
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) override;
 
 private:
     void Note(const char* pszWhat, CPoint point);

@@ -74,6 +74,20 @@ TEST_F(ScriptDriverTest, MouseCommandsReachTheNamedWindowThroughTheBackend)
                                               "lup 200,50"}));
 }
 
+TEST_F(ScriptDriverTest, TheWheelTurnsOverThePointWithTheNamedKeysHeld)
+{
+    CScriptApp app;
+    ASSERT_EQ(Run(app, "wheel 1300 2 10 20 ctrl\n"
+                       "wheel 1300 -1 shift CTRL\n"
+                       "wheel 1300 1 30 40\n"),
+              0);
+    // The pad has no focus: the wheel goes where the pointer is. Ctrl and Shift are let go afterwards.
+    const std::string strCentre = std::to_string(app.m_main.m_rcPad.Width() / 2) + "," +
+                                  std::to_string(app.m_main.m_rcPad.Height() / 2);
+    EXPECT_EQ(app.m_main.m_pad.m_log, (Lines{"wheel 120 ctrl 10,20", "wheel 120 ctrl 10,20",
+                                              "wheel -120 ctrl shift " + strCentre, "wheel 120 30,40"}));
+}
+
 TEST_F(ScriptDriverTest, KeysAndTextGoToTheFocusedWindow)
 {
     CScriptApp app;
@@ -183,6 +197,10 @@ TEST_F(ScriptDriverDeathTest, ALineThatCannotBeCarriedOutEndsTheProgramWithCode3
         {"click 1201 5\n", "error: click 1201 5: expects Y\n", false},
         {"wait soon\n", "error: wait soon: expects milliseconds, not \"soon\"\n", false},
         {"key Hyper\n", "error: key Hyper: unknown key \"Hyper\"\n", false},
+        {"wheel 1300 0\n", "error: wheel 1300 0: expects 1 to 100 notches, up (positive) or down (negative)\n", false},
+        {"wheel 1300 101\n", "error: wheel 1300 101: expects 1 to 100 notches, up (positive) or down (negative)\n",
+         false},
+        {"wheel 1300 1 5 5 alt\n", "error: wheel 1300 1 5 5 alt: expects ctrl or shift, not \"alt\"\n", false},
         {"print colour 1201\n", "error: print colour 1201: expects title, text, enabled, visible, checked or rect",
          false},
         {"select 1202 Row 1\n", "error: select 1202 Row 1: the window is not a list view\n", false},

@@ -123,6 +123,21 @@ TEST_F(WindowInput, ClickGoesToTheChildUnderTheMouseUnlessItIsDisabled)
     EXPECT_EQ(Only(m_log, "top", {"ldown"}).size(), 1u);
 }
 
+TEST_F(WindowInput, TheWheelGoesToTheWindowUnderThePointerAndOnToItsParent)
+{
+    m_right.SetFocus();
+    m_log.clear();
+    m_driver.Wheel(CPoint(120, 120), 1);
+    EXPECT_EQ(Only(m_log, "left", {"wheel"}).size(), 1u);
+    EXPECT_EQ(Only(m_log, "top", {"wheel"}).size(), 1u);
+    EXPECT_TRUE(Only(m_log, "right", {"wheel"}).empty());
+    m_left.EnableWindow(FALSE);
+    m_log.clear();
+    m_driver.Wheel(CPoint(120, 120), -1);
+    EXPECT_TRUE(Only(m_log, "left", {"wheel"}).empty());
+    EXPECT_EQ(Only(m_log, "top", {"wheel"}).size(), 1u);
+}
+
 TEST_F(WindowInput, ActivationMovesBetweenTopLevelWindowsAndCancelsCapture)
 {
     Log log;

@@ -36,6 +36,7 @@ public:
             {WM_CAPTURECHANGED, "capturechanged"}, {WM_CANCELMODE, "cancelmode"}, {WM_TIMER, "timer"},
             {WM_PAINT, "paint"}, {WM_ERASEBKGND, "erase"}, {WM_NCPAINT, "ncpaint"}, {WM_KEYDOWN, "keydown"},
             {WM_KEYUP, "keyup"}, {WM_CHAR, "char"}, {WM_COMMAND, "command"}, {WM_USER, "user"},
+            {WM_MOUSEWHEEL, "wheel"},
         };
         for (const auto& [n, psz] : kNames)
             if (n == nMsg) return psz;

@@ -94,3 +94,26 @@ FacePaletteColours MakeFaceLikePalette(unsigned seed)
     }
     return palette;
 }
+
+DecodedPicture MakePhoto(int w, int h, unsigned seed)
+{
+    DecodedPicture photo;
+    photo.nWidth = w;
+    photo.nHeight = h;
+    photo.nBitCount = 24;
+    photo.rows = MakePhotoPicture(w, h, seed);
+    return photo;
+}
+
+DecodedPicture MakeBlownUpPhoto(int w, int h, int f, unsigned seed)
+{
+    const DecodedPicture small = MakePhoto(w, h, seed);
+    DecodedPicture photo;
+    const size_t nStride = ResetPictureRows(photo, 24, f * w, f * h), nSmallStride = PictureStride(w, 24);
+    for (int y = 0; y < photo.nHeight; ++y)
+        for (int x = 0; x < photo.nWidth; ++x)
+            for (int c = 0; c < 3; ++c)
+                photo.rows[nStride * static_cast<size_t>(y) + 3 * static_cast<size_t>(x) + c] =
+                    small.rows[nSmallStride * static_cast<size_t>(y / f) + 3 * static_cast<size_t>(x / f) + c];
+    return photo;
+}

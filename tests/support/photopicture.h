@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "facedata/colourmatch.h"
+#include "facedata/decodedpicture.h"
 
 // Bottom-up 24-bit rows (stride (3w + 3) & ~3): a textured portrait-like scene with per-pixel noise,
 // so neighbouring pixels are near but rarely equal, like a scanned photograph.
@@ -12,3 +13,9 @@ std::vector<BYTE> MakePhotoPicture(int w, int h, unsigned seed);
 // 256 colours spread over skin, hair and background tones, with a few exact duplicates so that
 // ties between equal entries occur.
 FacePaletteColours MakeFaceLikePalette(unsigned seed);
+
+// MakePhotoPicture's rows as a decoded 24-bit picture.
+DecodedPicture MakePhoto(int w, int h, unsigned seed);
+// MakePhoto of w × h with every pixel repeated f times across and down: an (f · w) × (f · h) photo,
+// phone-sized, made in the time of the small one.
+DecodedPicture MakeBlownUpPhoto(int w, int h, int f, unsigned seed);

@@ -1,6 +1,7 @@
 #include "support/uidriver.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/window/controls/control.h"
 #include "platform/window/system/desktop.h"
@@ -20,20 +21,25 @@ CUiDriver::CUiDriver(int cxScreen, int cyScreen)
 CUiDriver::~CUiDriver() { CDesktop::Stop(); }
 
 // Mouse events go to the topmost native window under the point, in its coordinates.
-void CUiDriver::InjectMouse(BackendEventType type, POINT ptScreen, MouseButton button)
+void CUiDriver::InjectAt(BackendEvent ev, POINT ptScreen)
 {
     const auto& order = m_pBackend->GetZOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const CHeadlessBackend::NativeWindow* w = m_pBackend->FindWindow(*it);
         if (!w->bVisible || w->bMinimized || !w->rc.PtInRect(ptScreen)) continue;
-        BackendEvent ev;
-        ev.type = type;
         ev.window = *it;
         ev.pt = CPoint(ptScreen.x - w->rc.left, ptScreen.y - w->rc.top);
-        ev.button = button;
         m_pBackend->InjectEvent(ev);
         return;
     }
+}
+
+void CUiDriver::InjectMouse(BackendEventType type, POINT ptScreen, MouseButton button)
+{
+    BackendEvent ev;
+    ev.type = type;
+    ev.button = button;
+    InjectAt(ev, ptScreen);
 }
 
 void CUiDriver::MoveMouse(POINT ptScreen)
@@ -52,6 +58,18 @@ void CUiDriver::ButtonDown(POINT ptScreen, MouseButton button)
 void CUiDriver::ButtonUp(POINT ptScreen, MouseButton button)
 {
     InjectMouse(BackendEventType::MouseUp, ptScreen, button);
+    RunUntilIdle();
+}
+
+void CUiDriver::Wheel(POINT ptScreen, int nNotches, UINT nModifiers)
+{
+    BackendEvent ev;
+    ev.type = BackendEventType::MouseWheel;
+    ev.nModifiers = nModifiers;
+    ev.nWheelDelta = nNotches > 0 ? WHEEL_DELTA : -WHEEL_DELTA;
+    InjectMouse(BackendEventType::MouseMove, ptScreen, MouseButton::None);
+    for (int i = 0; i < std::abs(nNotches); ++i)
+        InjectAt(ev, ptScreen);
     RunUntilIdle();
 }
 

@@ -23,6 +23,9 @@ public:
     void DoubleClick(POINT ptScreen);
     void ButtonDown(POINT ptScreen, MouseButton button = MouseButton::Left);
     void ButtonUp(POINT ptScreen, MouseButton button = MouseButton::Left);
+    // nNotches turns of the wheel at the point (positive away from the user), one event each, with the
+    // modifier keys (KEYMOD_ bits) held.
+    void Wheel(POINT ptScreen, int nNotches, UINT nModifiers = 0);
     // A click queued for the program's next turn, without running anything (for modal loops).
     void QueueClick(POINT ptScreen, MouseButton button = MouseButton::Left);
     // At the centre of a window, or of the child with this control ID; FALSE when there is none.
@@ -44,5 +47,7 @@ public:
 
 private:
     void InjectMouse(BackendEventType type, POINT ptScreen, MouseButton button);
+    // The event at the point, to the topmost native window under it.
+    void InjectAt(BackendEvent ev, POINT ptScreen);
     CHeadlessBackend* m_pBackend = nullptr;
 };

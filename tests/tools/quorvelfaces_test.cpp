@@ -6,8 +6,11 @@
 #include "facedata/facefile.h"
 #include "facedata/facelayout.h"
 #include "facedata/picturefile.h"
+#include "facedata/picturewriter.h"
 #include "platform/core/datapath.h"
+#include "support/areaaverage.h"
 #include "support/bmpforms.h"
+#include "support/photopicture.h"
 #include "support/picturebytes.h"
 #include "support/runtool.h"
 #include "support/tempdir.h"
@@ -185,4 +188,68 @@ TEST_F(QuorvelFaces, RefusalsSayWhatIsWrongAndHelpIsNoMisuse)
 
     EXPECT_EQ(RunProgram(ToolPath("quorvel-faces"), {"--help"}, err, out), 0);
     EXPECT_EQ(ReadFileBytes(out).rfind("usage: quorvel-faces", 0), 0u);
+}
+
+TEST_F(QuorvelFaces, AReducedPictureMakesTheFaceFileOfThePictureShrunkBeforehand)
+{
+    const auto make = [&](const std::string& picture, std::vector<std::string> options) {
+        const std::string out = s_pDir->file("reduced.vx");
+        std::filesystem::remove(out);
+        options.insert(options.begin(), {"make", picture, out, "--at", "37,21"});
+        EXPECT_EQ(Faces(options), 0) << picture;
+        return ReadFileBytes(out);
+    };
+    const DecodedPicture pictures[] = {MakePhoto(401, 383, 4), MakeNoisyPicture(523, 391, 8, 9)};
+    for (const DecodedPicture& picture : pictures) {
+        const std::string whole = s_pDir->file("whole.bmp"), shrunk = s_pDir->file("shrunk.bmp");
+        WriteFileBytes(whole, BmpBytes(picture));
+        WriteFileBytes(shrunk, BmpBytes(AreaAverage(picture, 2)));
+        const std::string face = make(whole, {"--reduce", "2"});
+        EXPECT_EQ(face.size(), FACE_FILE_SIZE) << picture.nBitCount;
+        EXPECT_TRUE(face == make(shrunk, {})) << picture.nBitCount;
+        EXPECT_TRUE(make(whole, {"--reduce", "1"}) == make(whole, {})) << picture.nBitCount;
+    }
+}
+
+TEST_F(QuorvelFaces, FitReducesA12MegapixelPhotoToTheGameScreen)
+{
+    const std::string photo = s_pDir->file("photo.jpg");
+    ASSERT_TRUE(WritePictureJpeg(photo.c_str(), MakeBlownUpPhoto(800, 600, 5, 2), 90));
+    const std::string fitted = s_pDir->file("fitted.vx"), fifth = s_pDir->file("fifth.vx");
+    ASSERT_EQ(Faces({"make", photo, fitted, "--fit", "--at", "320,210"}), 0);
+    ASSERT_EQ(Faces({"make", photo, fifth, "--reduce", "5", "--at", "320,210"}), 0);
+    EXPECT_EQ(ReadFileBytes(fitted).size(), FACE_FILE_SIZE);
+    EXPECT_TRUE(ReadFileBytes(fitted) == ReadFileBytes(fifth));
+}
+
+TEST_F(QuorvelFaces, ReductionsThatCannotBeMadeAreRefusedWithTheirReason)
+{
+    const std::string err = s_pDir->file("err.txt"), picture = s_pDir->file("small.bmp"), out = s_pDir->file("no.vx");
+    WriteFileBytes(picture, BmpBytes(MakeNoisyPicture(400, 300, 24, 3)));
+    const std::string notWhole = "--reduce takes a whole number of 1 or more";
+    const struct {
+        std::vector<std::string> args;
+        std::string problem;
+    } misuses[] = {
+        {{"--reduce", "0"}, notWhole},
+        {{"--reduce", "abc"}, notWhole},
+        {{"--reduce", "-2"}, notWhole},
+        {{"--reduce", "2.5"}, notWhole},
+        {{"--reduce", "99999999999"}, notWhole},
+        {{"--fit", "--reduce", "2"}, "--fit and --reduce cannot be given together"},
+        {{"--reduce"}, "an option is missing its value"},
+    };
+    for (const auto& c : misuses) {
+        std::vector<std::string> args = {"make", picture, out};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(Faces(args, err), 2) << c.problem;
+        EXPECT_EQ(ReadFileBytes(err).rfind("quorvel-faces: " + c.problem + "\nusage: quorvel-faces", 0), 0u) << c.problem;
+    }
+    EXPECT_EQ(Faces({"list", "--fit"}, err), 2);
+    EXPECT_EQ(Faces({"take", "1", out, "--reduce", "2"}, err), 2);
+    // 300 rows reduced by 1/2 leave 150, fewer than a large face has.
+    EXPECT_EQ(Faces({"make", picture, out, "--reduce", "2"}, err), 1);
+    EXPECT_EQ(ReadFileBytes(err),
+              "quorvel-faces: a 400 x 300 picture reduced by 1/2 is smaller than a large face (160 x 180); 1/1 is the most\n");
+    EXPECT_FALSE(std::filesystem::exists(out));
 }

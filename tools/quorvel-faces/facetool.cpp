@@ -12,6 +12,8 @@
 #include "facedata/facefileentry.h"
 #include "facedata/faceimage.h"
 #include "facedata/picturefile.h"
+#include "facedata/picturereduce.h"
+#include "facedata/reductionfactor.h"
 #include "facedata/slotlabel.h"
 #include "gamedata/graphicpalette.h"
 #include "gamedata/orvodata.h"
@@ -129,6 +131,18 @@ int TakeSlot(const FaceToolOptions& options, int slot)
     return 0;
 }
 
+// The reduction make asks for, if the picture allows it: --fit's, --reduce's or 1.
+BOOL ChooseReduction(const FaceToolOptions& options, const DecodedPicture& picture, int& nReduction, CString& error)
+{
+    const int w = picture.nWidth, h = picture.nHeight;
+    nReduction = options.bFit ? GetFitReduction(w, h) : options.nReduce;
+    if (nReduction <= GetMaxReduction(w, h))
+        return TRUE;
+    error = FormatString("a %d x %d picture reduced by 1/%d is smaller than a large face (%d x %d); 1/%d is the most",
+                         w, h, nReduction, LARGE_FACE_WIDTH, LARGE_FACE_HEIGHT, GetMaxReduction(w, h));
+    return FALSE;
+}
+
 int MakeFaceFile(const FaceToolOptions& options)
 {
     CGameFaces game;
@@ -139,8 +153,11 @@ int MakeFaceFile(const FaceToolOptions& options)
     DecodedPicture decoded;
     if (const PictureError pictureError = ReadPictureFile(picturePath.c_str(), decoded); pictureError != PictureError::None)
         return Fail(FormatString("%s %s", picturePath.c_str(), GetPictureErrorText(pictureError)));
+    int nReduction = 1;
+    if (!ChooseReduction(options, decoded, nReduction, error))
+        return Fail(error);
     CTerminalProgress progress("Mapping colours");
-    CDIB* pPicture = LoadPictureFile(decoded, game.GetPalette(), &progress);
+    CDIB* pPicture = LoadReducedPicture(decoded, nReduction, game.GetPalette(), &progress);
     if (!pPicture)
         return Fail(FormatString("cannot read the picture of %s", picturePath.c_str()));
     const CPoint crop = ClampCropPosition(options.ptAt, pPicture->GetWidth(), pPicture->GetHeight());

@@ -15,7 +15,10 @@ struct FaceToolOptions {
     bool bDecoration = false;
     bool bAt = false;
     bool bHelp = false;
-    CPoint ptAt{0, 0};
+    bool bFit = false;     // make: the reduction that fits the game's screen
+    bool bReduce = false;  // make: --reduce was given
+    int nReduce = 1;       // make: the picture reduced by 1/nReduce
+    CPoint ptAt{0, 0};     // make: in the reduced picture's pixels
 };
 
 // Exit codes: 0 done, 1 failed (one line on standard error), 2 misuse.

@@ -1,5 +1,6 @@
 // quorvel-faces: the face slots, face files and backup of a game folder from the command line.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -14,9 +15,11 @@ const char kUsage[] =
     "  list                               slots: number, graphic ID, label, modified flag\n"
     "  export N SMALL.bmp LARGE.bmp       slot N's faces as 8-bit bitmaps\n"
     "  take N OUT.vx                      a face file of slot N's faces\n"
-    "  make PICTURE OUT.vx [--at X,Y] [--decoration]\n"
+    "  make PICTURE OUT.vx [--reduce N | --fit] [--at X,Y] [--decoration]\n"
     "                                     a face file from a BMP, PNG or JPEG picture,\n"
-    "                                     cropped at X,Y\n"
+    "                                     reduced by 1/N (each N x N block averaged) or by\n"
+    "                                     the least 1/N that fits 800 x 600, cropped at X,Y\n"
+    "                                     of the reduced picture\n"
     "  paste FILE.vx N                    writes a face file onto slot N\n"
     "  restore N                          puts back slot N's original faces\n"
     "  restore-all [--yes]                puts back every changed slot\n"
@@ -40,6 +43,16 @@ std::string AsFolder(std::string path)
     return path;
 }
 
+// A whole number of 1 or more, digits only.
+bool ParseReduce(const char* text, int& n)
+{
+    const size_t digits = std::strspn(text, "0123456789");
+    if (digits == 0 || text[digits] != '\0' || digits > 9)
+        return false;
+    n = std::atoi(text);
+    return n >= 1;
+}
+
 bool ParseAt(const char* text, CPoint& pt)
 {
     int x = 0, y = 0, used = 0;
@@ -55,7 +68,8 @@ const char* ParseArguments(int argc, char** argv, FaceToolOptions& options)
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (!std::strcmp(arg, "--game") || !std::strcmp(arg, "--faces") || !std::strcmp(arg, "--at")) {
+        if (!std::strcmp(arg, "--game") || !std::strcmp(arg, "--faces") || !std::strcmp(arg, "--at") ||
+            !std::strcmp(arg, "--reduce")) {
             if (!hasValue)
                 return "an option is missing its value";
             const char* value = argv[++i];
@@ -63,7 +77,11 @@ const char* ParseArguments(int argc, char** argv, FaceToolOptions& options)
                 options.strGame = value;
             else if (!std::strcmp(arg, "--faces"))
                 options.strFaces = value;
-            else if (!ParseAt(value, options.ptAt))
+            else if (!std::strcmp(arg, "--reduce")) {
+                if (!ParseReduce(value, options.nReduce))
+                    return "--reduce takes a whole number of 1 or more";
+                options.bReduce = true;
+            } else if (!ParseAt(value, options.ptAt))
                 return "--at takes X,Y";
             options.bAt = options.bAt || !std::strcmp(arg, "--at");
         } else if (!std::strcmp(arg, "--yes")) {
@@ -72,6 +90,8 @@ const char* ParseArguments(int argc, char** argv, FaceToolOptions& options)
             options.bHelp = true;
         } else if (!std::strcmp(arg, "--decoration")) {
             options.bDecoration = true;
+        } else if (!std::strcmp(arg, "--fit")) {
+            options.bFit = true;
         } else if (arg[0] == '-' && arg[1] != '\0') {
             return "unknown option";
         } else if (options.strCommand.empty()) {
@@ -80,6 +100,8 @@ const char* ParseArguments(int argc, char** argv, FaceToolOptions& options)
             options.args.push_back(arg);
         }
     }
+    if (options.bFit && options.bReduce)
+        return "--fit and --reduce cannot be given together";
     return nullptr;
 }
 
@@ -91,7 +113,8 @@ bool HasRightArguments(const FaceToolOptions& options)
     if (it == counts.end() || it->second != options.args.size())
         return false;
     const bool makes = options.strCommand == "make";
-    return (makes || (!options.bAt && !options.bDecoration)) && (options.strCommand == "restore-all" || !options.bYes);
+    const bool makeOptions = options.bAt || options.bDecoration || options.bFit || options.bReduce;
+    return (makes || !makeOptions) && (options.strCommand == "restore-all" || !options.bYes);
 }
 
 // The commands that read or write the face-file folder (face files, the backup and its flags);

@@ -57,6 +57,9 @@ CPoint ClientCentre(HWND hWnd)
     return pt;
 }
 
+// A wheel command turns at most this many notches either way.
+constexpr int kMostNotches = 100;
+
 bool IsListView(HWND hWnd)
 {
     char szClass[64] = {};
@@ -73,6 +76,7 @@ BOOL CScriptDriver::RunCommand(const std::string& strLine)
         {"dblclick", [](CScriptDriver& d, CScriptLine& l) { return d.Click(l, MouseButton::Left, 2); }},
         {"rclick", [](CScriptDriver& d, CScriptLine& l) { return d.Click(l, MouseButton::Right, 1); }},
         {"drag", [](CScriptDriver& d, CScriptLine& l) { return d.Drag(l); }},
+        {"wheel", [](CScriptDriver& d, CScriptLine& l) { return d.Wheel(l); }},
         {"key", [](CScriptDriver& d, CScriptLine& l) { return d.Key(l); }},
         {"type", [](CScriptDriver& d, CScriptLine& l) { return d.Type(l); }},
         {"drop", [](CScriptDriver& d, CScriptLine& l) { return d.Drop(l); }},
@@ -93,7 +97,7 @@ BOOL CScriptDriver::RunCommand(const std::string& strLine)
 BOOL CScriptDriver::Click(CScriptLine& line, MouseButton button, int nClicks)
 {
     const HWND hWnd = WindowArg(line, FALSE);
-    const CPoint pt = line.AtEnd() ? ClientCentre(hWnd) : PointArg(line, hWnd);
+    const CPoint pt = OptionalPointArg(line, hWnd);
     EndOfLine(line);
     FeedMouse(ClickEvents(*m_pBackend, pt, button, nClicks));
     return TRUE;
@@ -106,6 +110,18 @@ BOOL CScriptDriver::Drag(CScriptLine& line)
     const CPoint ptTo = PointArg(line, hWnd);
     EndOfLine(line);
     FeedMouse(DragEvents(*m_pBackend, ptFrom, ptTo));
+    return TRUE;
+}
+
+BOOL CScriptDriver::Wheel(CScriptLine& line)
+{
+    const HWND hWnd = WindowArg(line, FALSE);
+    const int nNotches = IntegerArg(line, "notches");
+    if (nNotches == 0 || nNotches < -kMostNotches || nNotches > kMostNotches)
+        m_report.Fail("expects 1 to " + std::to_string(kMostNotches) + " notches, up (positive) or down (negative)");
+    const CPoint pt = OptionalPointArg(line, hWnd);
+    const UINT nModifiers = ModifierArgs(line);
+    FeedMouse(WheelEvents(*m_pBackend, pt, nNotches, nModifiers));
     return TRUE;
 }
 
@@ -232,6 +248,23 @@ CPoint CScriptDriver::PointArg(CScriptLine& line, HWND hWnd)
     pt.y = IntegerArg(line, "Y");
     ::ClientToScreen(hWnd, &pt);
     return pt;
+}
+
+CPoint CScriptDriver::OptionalPointArg(CScriptLine& line, HWND hWnd)
+{
+    int n = 0;
+    return ParseInteger(line.NextWord(), n) ? PointArg(line, hWnd) : ClientCentre(hWnd);
+}
+
+UINT CScriptDriver::ModifierArgs(CScriptLine& line)
+{
+    UINT nModifiers = 0;
+    for (std::string strWord = line.Word(); !strWord.empty(); strWord = line.Word()) {
+        UINT nModifier = 0;
+        if (!ModifierWord(strWord, nModifier)) m_report.Fail("expects ctrl or shift, not \"" + strWord + "\"");
+        nModifiers |= nModifier;
+    }
+    return nModifiers;
 }
 
 void CScriptDriver::EndOfLine(CScriptLine& line)

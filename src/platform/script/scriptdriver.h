@@ -44,6 +44,7 @@ private:
     BOOL RunCommand(const std::string& strLine);
     BOOL Click(CScriptLine& line, MouseButton button, int nClicks);
     BOOL Drag(CScriptLine& line);
+    BOOL Wheel(CScriptLine& line);
     BOOL Key(CScriptLine& line);
     BOOL Type(CScriptLine& line);
     BOOL Drop(CScriptLine& line);
@@ -57,6 +58,10 @@ private:
     int IntegerArg(CScriptLine& line, const char* pszWhat);
     HWND WindowArg(CScriptLine& line, BOOL bHiddenToo);
     CPoint PointArg(CScriptLine& line, HWND hWnd);
+    // X Y when they follow, else the centre of the window's client area.
+    CPoint OptionalPointArg(CScriptLine& line, HWND hWnd);
+    // The words to the end of the line, each "ctrl" or "shift": KEYMOD_ bits.
+    UINT ModifierArgs(CScriptLine& line);
     void EndOfLine(CScriptLine& line);
     HWND MainWindowArg();
     void RequireKeyboardTarget();

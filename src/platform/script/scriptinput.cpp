@@ -33,14 +33,14 @@ public:
         return FALSE;
     }
 
-    void Add(BackendEventType type, POINT ptScreen, MouseButton button = MouseButton::None)
+    BackendEvent& Add(BackendEventType type, POINT ptScreen, MouseButton button = MouseButton::None)
     {
         BackendEvent ev;
         ev.type = type;
         ev.window = m_nWindow;
         ev.pt = CPoint(ptScreen.x - m_ptOrigin.x, ptScreen.y - m_ptOrigin.y);
         ev.button = button;
-        m_events.push_back(ev);
+        return m_events.emplace_back(ev);
     }
 
     std::vector<BackendEvent> m_events;
@@ -70,6 +70,8 @@ struct CKeyStroke {
 };
 
 constexpr std::pair<const char*, UINT> kModifiers[] = {{"ctrl+", KEYMOD_CONTROL}, {"shift+", KEYMOD_SHIFT}};
+// The keys that hold them.
+constexpr std::pair<UINT, UINT> kModifierKeys[] = {{KEYMOD_CONTROL, VK_CONTROL}, {KEYMOD_SHIFT, VK_SHIFT}};
 
 // Strips the "ctrl+" and "shift+" prefixes, in any order, into KEYMOD_ bits.
 UINT TakeModifiers(std::string& strName)
@@ -149,6 +151,33 @@ std::vector<BackendEvent> DragEvents(const CHeadlessBackend& backend, POINT ptFr
                                                         ptFrom.y + (ptTo.y - ptFrom.y) * i / kDragSteps));
     pointer.Add(BackendEventType::MouseUp, ptTo, MouseButton::Left);
     return pointer.m_events;
+}
+
+std::vector<BackendEvent> WheelEvents(const CHeadlessBackend& backend, POINT ptScreen, int nNotches, UINT nModifiers)
+{
+    CPointer pointer;
+    if (!pointer.Find(backend, ptScreen)) return {};
+    pointer.Add(BackendEventType::MouseMove, ptScreen).nModifiers = nModifiers;
+    for (const auto& [nMod, nVirtualKey] : kModifierKeys)
+        if (nModifiers & nMod) pointer.m_events.push_back(KeyEvent(BackendEventType::KeyDown, nVirtualKey, nModifiers));
+    for (int i = 0; i < std::abs(nNotches); ++i) {
+        BackendEvent& ev = pointer.Add(BackendEventType::MouseWheel, ptScreen);
+        ev.nWheelDelta = nNotches > 0 ? 120 : -120;
+        ev.nModifiers = nModifiers;
+    }
+    for (const auto& [nMod, nVirtualKey] : kModifierKeys)
+        if (nModifiers & nMod) pointer.m_events.push_back(KeyEvent(BackendEventType::KeyUp, nVirtualKey, 0));
+    return pointer.m_events;
+}
+
+BOOL ModifierWord(const std::string& strWord, UINT& nModifier)
+{
+    for (const auto& [pszPrefix, nMod] : kModifiers)
+        if (strWord.size() + 1 == std::strlen(pszPrefix) && strncasecmp(strWord.c_str(), pszPrefix, strWord.size()) == 0) {
+            nModifier = nMod;
+            return TRUE;
+        }
+    return FALSE;
 }
 
 BOOL KeyEvents(const std::string& strName, std::vector<BackendEvent>& events)

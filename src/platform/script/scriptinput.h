@@ -14,6 +14,12 @@
 std::vector<BackendEvent> ClickEvents(const CHeadlessBackend& backend, POINT ptScreen, MouseButton button, int nClicks);
 // A left press at ptFrom, moves in steps, the release at ptTo; empty when no window is under ptFrom.
 std::vector<BackendEvent> DragEvents(const CHeadlessBackend& backend, POINT ptFrom, POINT ptTo);
+// A move to the screen point, then nNotches turns of the wheel there, one event each (positive away
+// from the user), with the modifier keys (KEYMOD_ bits) held around them; empty when no shown native
+// window is under the point.
+std::vector<BackendEvent> WheelEvents(const CHeadlessBackend& backend, POINT ptScreen, int nNotches, UINT nModifiers);
+// "ctrl" or "shift" as its KEYMOD_ bit; FALSE for another word.
+BOOL ModifierWord(const std::string& strWord, UINT& nModifier);
 // "Enter", "ctrl+shift+Tab", "F5", "a": key down, the character's text input, key up. A character
 // without a key code only types. FALSE for an unknown name.
 BOOL KeyEvents(const std::string& strName, std::vector<BackendEvent>& events);

@@ -31,10 +31,12 @@ std::string CScriptLine::Rest()
     return str;
 }
 
-bool CScriptLine::AtEnd() const
+bool CScriptLine::AtEnd() const { return NextWord().empty(); }
+
+std::string CScriptLine::NextWord() const
 {
     CScriptLine rest = *this;
-    return rest.Word().empty();
+    return rest.Word();
 }
 
 bool CScriptLine::IsCommand(const std::string& strLine)

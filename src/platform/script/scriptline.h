@@ -14,6 +14,8 @@ public:
     // The rest of the line, without the spaces around it.
     std::string Rest();
     bool AtEnd() const;
+    // The next word, left to be read.
+    std::string NextWord() const;
 
     // Blank lines and comments (#) are not commands.
     static bool IsCommand(const std::string& strLine);

@@ -300,8 +300,11 @@ bool CSdlBackend::Translate(const SDL_Event& sdl, BackendEvent& ev) const
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
         ev.pt = CPoint(x, y);
-        ev.nWheelDelta = sdl.wheel.y * 120;
-        return true;
+        // A desktop set to natural scrolling reports the wheel flipped; a notch up is still away from the user.
+        const int nNotches = sdl.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -sdl.wheel.y : sdl.wheel.y;
+        ev.nWheelDelta = nNotches * 120;
+        ev.nModifiers = KeyModsFromSdlMods(SDL_GetModState());
+        return nNotches != 0;
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP:

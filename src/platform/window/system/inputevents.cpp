@@ -114,8 +114,10 @@ void OnMouseEvent(CDesktop& desk, const BackendEvent& ev)
     case BackendEventType::MouseDown: OnMouseDown(desk, ev.button); break;
     case BackendEventType::MouseUp: OnMouseUp(desk, ev.button); break;
     case BackendEventType::MouseWheel:
-        if (HWND hFocus = desk.m_hFocus ? desk.m_hFocus : desk.m_hActive)
-            PostMessage(hFocus, WM_MOUSEWHEEL, MAKELONG(static_cast<WORD>(MouseKeyFlags(desk)), static_cast<WORD>(ev.nWheelDelta)),
+        // To the window under the pointer, as desktops send the wheel; one that does not take it
+        // passes it on to its parent.
+        if (HWND hTarget = MouseTarget(desk, desk.m_mouse.ptScreen))
+            PostMessage(hTarget, WM_MOUSEWHEEL, MAKELONG(static_cast<WORD>(MouseKeyFlags(desk)), static_cast<WORD>(ev.nWheelDelta)),
                         MAKELPARAM(static_cast<WORD>(desk.m_mouse.ptScreen.x), static_cast<WORD>(desk.m_mouse.ptScreen.y)));
         break;
     default:
