@@ -58,7 +58,8 @@ struct Case {
     std::string strOut;
 };
 
-std::string FaceFileTitle(const std::string& strPicture) { return "Orvo 顔編集　【 " + strPicture + " 】\n"; }
+// The samples are large enough to be shown reduced, so the title shows their factor, 1/1.
+std::string FaceFileTitle(const std::string& strPicture) { return "Orvo 顔編集　【 " + strPicture + " 】 1/1\n"; }
 
 } // namespace
 
