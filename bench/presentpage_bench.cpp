@@ -55,7 +55,7 @@ void GridPageChangeSdlOnXvfb(benchmark::State& state)
         return;
     }
     setenv("DISPLAY", xvfb.Display().c_str(), 1);
-    std::unique_ptr<CSdlBackend> pBackend = CSdlBackend::Create();
+    std::unique_ptr<CSdlBackend> pBackend = CSdlBackend::Create(1);
     if (!pBackend) {
         state.SkipWithError(("SDL cannot open " + xvfb.Display()).c_str());
         return;

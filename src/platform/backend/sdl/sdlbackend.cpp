@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <sstream>
+#include <vector>
 
 #include "platform/backend/sdl/sdlkeys.h"
 
@@ -27,7 +28,7 @@ SDL_Surface* WrapPixels(const DWORD* pPixels, int cx, int cy, int nPitch)
                                               SDL_PIXELFORMAT_RGB888);
 }
 
-bool TranslateWindowEvent(const SDL_WindowEvent& w, BackendEvent& ev)
+bool TranslateWindowEvent(const SDL_WindowEvent& w, const CWindowScale& scale, BackendEvent& ev)
 {
     switch (w.event) {
     case SDL_WINDOWEVENT_CLOSE: ev.type = BackendEventType::CloseRequest; return true;
@@ -39,11 +40,11 @@ bool TranslateWindowEvent(const SDL_WindowEvent& w, BackendEvent& ev)
     case SDL_WINDOWEVENT_EXPOSED: ev.type = BackendEventType::Expose; return true;
     case SDL_WINDOWEVENT_MOVED:
         ev.type = BackendEventType::Moved;
-        ev.pt = CPoint(w.data1, w.data2);
+        ev.pt = scale.FromDisplay(CPoint(w.data1, w.data2));
         return true;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         ev.type = BackendEventType::Resized;
-        ev.size = CSize(w.data1, w.data2);
+        ev.size = scale.FromDisplay(CSize(w.data1, w.data2));
         return true;
     default: return false;
     }
@@ -51,7 +52,7 @@ bool TranslateWindowEvent(const SDL_WindowEvent& w, BackendEvent& ev)
 
 } // namespace
 
-std::unique_ptr<CSdlBackend> CSdlBackend::Create()
+std::unique_ptr<CSdlBackend> CSdlBackend::Create(int nScale)
 {
     // SDL_QUIT then only means a termination request (a signal), never "the last window closed".
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
@@ -64,7 +65,9 @@ std::unique_ptr<CSdlBackend> CSdlBackend::Create()
     IgnoreX11Errors();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     SDL_StartTextInput();
-    return std::unique_ptr<CSdlBackend>(new CSdlBackend());
+    float fDpi = 0;
+    if (!nScale && SDL_GetDisplayDPI(0, nullptr, &fDpi, nullptr) != 0) fDpi = 0;
+    return std::unique_ptr<CSdlBackend>(new CSdlBackend(ChooseWindowScale(nScale, fDpi)));
 }
 
 CSdlBackend::~CSdlBackend()
@@ -72,6 +75,11 @@ CSdlBackend::~CSdlBackend()
     for (auto& [id, w] : m_windows) SDL_DestroyWindow(w.pWindow);
     for (auto& [shape, pCursor] : m_cursors) SDL_FreeCursor(pCursor);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+CSize CSdlBackend::DisplaySize(const CSize& size) const
+{
+    return m_scale.ToDisplay(CSize(std::max(1, size.cx), std::max(1, size.cy)));
 }
 
 SDL_Window* CSdlBackend::Lookup(NativeWindowId id) const
@@ -86,12 +94,13 @@ NativeWindowId CSdlBackend::CreateNativeWindow(const CRect& rcScreen, const std:
 {
     const Uint32 flags = SDL_WINDOW_HIDDEN | (style.bCaption ? 0 : SDL_WINDOW_BORDERLESS) |
                          (style.bTip ? SDL_WINDOW_TOOLTIP | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR : 0);
-    SDL_Window* pWindow = SDL_CreateWindow(strTitle.c_str(), rcScreen.left, rcScreen.top,
-                                           std::max(1, rcScreen.Width()), std::max(1, rcScreen.Height()), flags);
+    const CPoint pt = m_scale.ToDisplay(rcScreen.TopLeft());
+    const CSize size = DisplaySize(rcScreen.Size());
+    SDL_Window* pWindow = SDL_CreateWindow(strTitle.c_str(), pt.x, pt.y, size.cx, size.cy, flags);
     if (!pWindow) return 0;
     const NativeWindowId id = static_cast<NativeWindowId>(SDL_GetWindowID(pWindow));
     const CNativeWindow& w = m_windows[id] = CNativeWindow{pWindow, style.bCaption, style.owner,
-                                                           X11WindowFunctions{false, false, style.bMinimizeBox}, rcScreen.TopLeft()};
+                                                           X11WindowFunctions{false, false, style.bMinimizeBox}, pt};
     ApplyDesktopHints(w);
     return id;
 }
@@ -112,9 +121,12 @@ void CSdlBackend::SetNativeWindowRect(NativeWindowId id, const CRect& rcScreen)
 {
     SDL_Window* p = Lookup(id);
     if (!p) return;
-    m_windows[id].ptAsked = rcScreen.TopLeft();
-    SDL_SetWindowPosition(p, rcScreen.left, rcScreen.top);
-    SDL_SetWindowSize(p, std::max(1, rcScreen.Width()), std::max(1, rcScreen.Height()));
+    CPoint ptNow;
+    SDL_GetWindowPosition(p, &ptNow.x, &ptNow.y);
+    const CPoint pt = m_windows[id].ptAsked = m_scale.PlaceOnDisplay(rcScreen.TopLeft(), ptNow);
+    const CSize size = DisplaySize(rcScreen.Size());
+    SDL_SetWindowPosition(p, pt.x, pt.y);
+    SDL_SetWindowSize(p, size.cx, size.cy);
 }
 
 void CSdlBackend::SetNativeWindowLimits(NativeWindowId id, const NativeSizeLimits& limits)
@@ -124,8 +136,9 @@ void CSdlBackend::SetNativeWindowLimits(NativeWindowId id, const NativeSizeLimit
     CNativeWindow& w = it->second;
     SDL_SetWindowResizable(w.pWindow, limits.bResizable ? SDL_TRUE : SDL_FALSE);
     if (limits.bResizable) {
-        SDL_SetWindowMinimumSize(w.pWindow, std::max(1, limits.szMin.cx), std::max(1, limits.szMin.cy));
-        SDL_SetWindowMaximumSize(w.pWindow, std::max(1, limits.szMax.cx), std::max(1, limits.szMax.cy));
+        const CSize szMin = DisplaySize(limits.szMin), szMax = DisplaySize(limits.szMax);
+        SDL_SetWindowMinimumSize(w.pWindow, szMin.cx, szMin.cy);
+        SDL_SetWindowMaximumSize(w.pWindow, szMax.cx, szMax.cy);
     }
     w.functions.bResizable = limits.bResizable;
     w.functions.bMaximizable = limits.bMaximizable;
@@ -181,7 +194,7 @@ int CSdlBackend::FinishPlacements()
         BackendEvent ev;
         ev.type = BackendEventType::Moved;
         ev.window = id;
-        ev.pt = pt;
+        ev.pt = m_scale.FromDisplay(pt);
         m_pending.push_back(ev);
     }
     return nWait;
@@ -238,25 +251,37 @@ void CSdlBackend::FlashNativeWindow(NativeWindowId id, bool bInvert)
     if (SDL_Window* p = Lookup(id)) SDL_FlashWindow(p, bInvert ? SDL_FLASH_BRIEFLY : SDL_FLASH_CANCEL);
 }
 
+// Under a scale the rectangle is enlarged into a buffer first: a plain blit then converts it to the
+// window's format, and no pixel depends on how SDL would round a stretch.
 void CSdlBackend::Present(NativeWindowId id, const CRect& rc, const DWORD* pPixels, int nPitch)
 {
     SDL_Window* p = Lookup(id);
     SDL_Surface* pTarget = p ? SDL_GetWindowSurface(p) : nullptr;
-    if (!pTarget) return;
-    const int cyStore = rc.bottom; // the caller's store reaches at least this far
-    SDL_Surface* pSource = WrapPixels(pPixels, nPitch, cyStore, nPitch);
-    if (!pSource) return;
+    if (!pTarget || rc.IsRectEmpty()) return;
+    const int n = m_scale.Get();
+    std::vector<DWORD> enlarged;
+    SDL_Surface* pSource = nullptr;
     SDL_Rect r{rc.left, rc.top, rc.Width(), rc.Height()};
-    SDL_Rect d = r;
+    if (n == 1) {
+        const int cyStore = rc.bottom; // the caller's store reaches at least this far
+        pSource = WrapPixels(pPixels, nPitch, cyStore, nPitch);
+    } else {
+        enlarged.resize(static_cast<size_t>(r.w) * n * r.h * n);
+        EnlargePixels(pPixels, nPitch, rc, n, enlarged.data());
+        pSource = WrapPixels(enlarged.data(), r.w * n, r.h * n, r.w * n);
+        r = SDL_Rect{0, 0, r.w * n, r.h * n};
+    }
+    if (!pSource) return;
+    SDL_Rect d{rc.left * n, rc.top * n, r.w, r.h};
     SDL_BlitSurface(pSource, &r, pTarget, &d);
     SDL_FreeSurface(pSource);
-    SDL_UpdateWindowSurfaceRects(p, &r, 1);
+    SDL_UpdateWindowSurfaceRects(p, &d, 1);
 }
 
 CRect CSdlBackend::GetScreenRect() const
 {
     SDL_Rect r;
-    return SDL_GetDisplayBounds(0, &r) == 0 ? RectFromSdl(r) : CRect(0, 0, 1280, 800);
+    return m_scale.AreaFromDisplay(SDL_GetDisplayBounds(0, &r) == 0 ? RectFromSdl(r) : CRect(0, 0, 1280, 800));
 }
 
 // Asking costs a round trip to the window system, and the program asks whenever it goes idle; the
@@ -267,7 +292,7 @@ CRect CSdlBackend::GetWorkArea() const
     const Uint32 dwNow = SDL_GetTicks();
     if (m_dwWorkAreaTime && dwNow - m_dwWorkAreaTime < kKeepMs) return m_rcWorkArea;
     SDL_Rect r;
-    m_rcWorkArea = SDL_GetDisplayUsableBounds(0, &r) == 0 ? RectFromSdl(r) : GetScreenRect();
+    m_rcWorkArea = SDL_GetDisplayUsableBounds(0, &r) == 0 ? m_scale.AreaFromDisplay(RectFromSdl(r)) : GetScreenRect();
     m_dwWorkAreaTime = std::max<Uint32>(1, dwNow);
     return m_rcWorkArea;
 }
@@ -279,18 +304,18 @@ bool CSdlBackend::Translate(const SDL_Event& sdl, BackendEvent& ev) const
     case SDL_QUIT: ev.type = BackendEventType::Quit; return true;
     case SDL_WINDOWEVENT:
         ev.window = static_cast<NativeWindowId>(sdl.window.windowID);
-        return TranslateWindowEvent(sdl.window, ev);
+        return TranslateWindowEvent(sdl.window, m_scale, ev);
     case SDL_MOUSEMOTION:
         ev.type = BackendEventType::MouseMove;
         ev.window = static_cast<NativeWindowId>(sdl.motion.windowID);
-        ev.pt = CPoint(sdl.motion.x, sdl.motion.y);
+        ev.pt = MousePoint(sdl.motion.x, sdl.motion.y);
         ev.nModifiers = KeyModsFromSdlMods(SDL_GetModState());
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         ev.type = sdl.type == SDL_MOUSEBUTTONDOWN ? BackendEventType::MouseDown : BackendEventType::MouseUp;
         ev.window = static_cast<NativeWindowId>(sdl.button.windowID);
-        ev.pt = CPoint(sdl.button.x, sdl.button.y);
+        ev.pt = MousePoint(sdl.button.x, sdl.button.y);
         ev.button = ButtonFromSdl(sdl.button.button);
         ev.nModifiers = KeyModsFromSdlMods(SDL_GetModState());
         return ev.button != MouseButton::None;
@@ -299,7 +324,7 @@ bool CSdlBackend::Translate(const SDL_Event& sdl, BackendEvent& ev) const
         ev.window = static_cast<NativeWindowId>(sdl.wheel.windowID);
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
-        ev.pt = CPoint(x, y);
+        ev.pt = MousePoint(x, y);
         // A desktop set to natural scrolling reports the wheel flipped; a notch up is still away from the user.
         const int nNotches = sdl.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -sdl.wheel.y : sdl.wheel.y;
         ev.nWheelDelta = nNotches * 120;
