@@ -109,6 +109,7 @@ void CSdlBackend::ApplyDesktopHints(const CNativeWindow& w) const
 {
     if (SDL_Window* pOwner = Lookup(w.owner)) SetX11TransientFor(w.pWindow, pOwner);
     if (w.bCaption) SetX11WindowFunctions(w.pWindow, w.functions);
+    if (w.functions.bResizable && m_scale.Get() > 1) SetX11SizeStep(w.pWindow, m_scale.Get());
 }
 
 void CSdlBackend::DestroyNativeWindow(NativeWindowId id)

@@ -43,6 +43,24 @@ void SetX11WindowFunctions(SDL_Window* pWindow, const X11WindowFunctions& f)
     XFlush(pDisplay);
 }
 
+// The other size hints are SDL's: they are read and written back with the step added. Sizes are
+// then multiples of n, the minimum and maximum being multiples too.
+void SetX11SizeStep(SDL_Window* pWindow, int n)
+{
+    Display* pDisplay = nullptr;
+    Window window = 0;
+    XSizeHints* pHints = GetX11(pWindow, pDisplay, window) ? XAllocSizeHints() : nullptr;
+    if (!pHints) return;
+    long nSupplied = 0;
+    if (!XGetWMNormalHints(pDisplay, window, pHints, &nSupplied)) pHints->flags = 0;
+    pHints->flags |= PResizeInc | PBaseSize;
+    pHints->width_inc = pHints->height_inc = n;
+    pHints->base_width = pHints->base_height = 0;
+    XSetWMNormalHints(pDisplay, window, pHints);
+    XFree(pHints);
+    XFlush(pDisplay);
+}
+
 void SetX11TransientFor(SDL_Window* pWindow, SDL_Window* pOwner)
 {
     Display* pDisplay = nullptr;
@@ -70,6 +88,7 @@ void IgnoreX11Errors()
 #else
 
 void SetX11WindowFunctions(SDL_Window*, const X11WindowFunctions&) {}
+void SetX11SizeStep(SDL_Window*, int) {}
 void SetX11TransientFor(SDL_Window*, SDL_Window*) {}
 bool RaiseX11Window(SDL_Window*) { return false; }
 void IgnoreX11Errors() {}

@@ -13,6 +13,8 @@ struct X11WindowFunctions {
 // The frame offers resizing, maximising and minimising only as allowed; the title bar, the window
 // menu, moving and closing always.
 void SetX11WindowFunctions(SDL_Window* pWindow, const X11WindowFunctions& functions);
+// A user's resize goes in steps of n pixels each way (a scaled window's whole pixels).
+void SetX11SizeStep(SDL_Window* pWindow, int n);
 // The window manager keeps the window above its owner and treats it as the owner's dialog.
 void SetX11TransientFor(SDL_Window* pWindow, SDL_Window* pOwner);
 // Puts the window above the others without giving it the focus (SDL's raise also activates it).
