@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <sstream>
-#include <vector>
 
 #include "platform/backend/sdl/sdlkeys.h"
 
@@ -260,16 +259,15 @@ void CSdlBackend::Present(NativeWindowId id, const CRect& rc, const DWORD* pPixe
     SDL_Surface* pTarget = p ? SDL_GetWindowSurface(p) : nullptr;
     if (!pTarget || rc.IsRectEmpty()) return;
     const int n = m_scale.Get();
-    std::vector<DWORD> enlarged;
     SDL_Surface* pSource = nullptr;
     SDL_Rect r{rc.left, rc.top, rc.Width(), rc.Height()};
     if (n == 1) {
         const int cyStore = rc.bottom; // the caller's store reaches at least this far
         pSource = WrapPixels(pPixels, nPitch, cyStore, nPitch);
     } else {
-        enlarged.resize(static_cast<size_t>(r.w) * n * r.h * n);
-        EnlargePixels(pPixels, nPitch, rc, n, enlarged.data());
-        pSource = WrapPixels(enlarged.data(), r.w * n, r.h * n, r.w * n);
+        m_enlarged.resize(static_cast<size_t>(r.w) * n * r.h * n);
+        EnlargePixels(pPixels, nPitch, rc, n, m_enlarged.data());
+        pSource = WrapPixels(m_enlarged.data(), r.w * n, r.h * n, r.w * n);
         r = SDL_Rect{0, 0, r.w * n, r.h * n};
     }
     if (!pSource) return;

@@ -6,6 +6,7 @@
 #include <SDL_stdinc.h>
 #include <deque>
 #include <map>
+#include <vector>
 
 #include "platform/backend/displaybackend.h"
 #include "platform/backend/windowscale.h"
@@ -74,6 +75,7 @@ private:
     void ApplyDesktopHints(const CNativeWindow& w) const;
 
     CWindowScale m_scale;
+    std::vector<DWORD> m_enlarged; // a presented rectangle enlarged by the scale (kept for the next)
     std::map<NativeWindowId, CNativeWindow> m_windows;
     std::map<CursorShape, SDL_Cursor*> m_cursors;
     std::deque<BackendEvent> m_pending; // made here, handed out before SDL's
