@@ -49,6 +49,13 @@ bool TranslateWindowEvent(const SDL_WindowEvent& w, const CWindowScale& scale, B
     }
 }
 
+// The first display's horizontal density as SDL finds it, else as the X screen reports it.
+float DisplayDpi()
+{
+    float fDpi = 0;
+    return SDL_GetDisplayDPI(0, nullptr, &fDpi, nullptr) == 0 && fDpi > 0 ? fDpi : GetX11ScreenDpi();
+}
+
 } // namespace
 
 std::unique_ptr<CSdlBackend> CSdlBackend::Create(int nScale)
@@ -64,9 +71,7 @@ std::unique_ptr<CSdlBackend> CSdlBackend::Create(int nScale)
     IgnoreX11Errors();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     SDL_StartTextInput();
-    float fDpi = 0;
-    if (!nScale && SDL_GetDisplayDPI(0, nullptr, &fDpi, nullptr) != 0) fDpi = 0;
-    return std::unique_ptr<CSdlBackend>(new CSdlBackend(ChooseWindowScale(nScale, fDpi)));
+    return std::unique_ptr<CSdlBackend>(new CSdlBackend(ChooseWindowScale(nScale, nScale ? 0 : DisplayDpi())));
 }
 
 CSdlBackend::~CSdlBackend()

@@ -80,6 +80,17 @@ bool RaiseX11Window(SDL_Window* pWindow)
     return true;
 }
 
+float GetX11ScreenDpi()
+{
+    Display* pDisplay = XOpenDisplay(nullptr);
+    if (!pDisplay) return 0;
+    const int nScreen = DefaultScreen(pDisplay);
+    const int nMillimetres = DisplayWidthMM(pDisplay, nScreen);
+    const float fDpi = nMillimetres > 0 ? static_cast<float>(DisplayWidth(pDisplay, nScreen)) * 25.4f / nMillimetres : 0;
+    XCloseDisplay(pDisplay);
+    return fDpi;
+}
+
 void IgnoreX11Errors()
 {
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
@@ -91,6 +102,7 @@ void SetX11WindowFunctions(SDL_Window*, const X11WindowFunctions&) {}
 void SetX11SizeStep(SDL_Window*, int) {}
 void SetX11TransientFor(SDL_Window*, SDL_Window*) {}
 bool RaiseX11Window(SDL_Window*) { return false; }
+float GetX11ScreenDpi() { return 0; }
 void IgnoreX11Errors() {}
 
 #endif
