@@ -78,11 +78,11 @@ void ExpectFixedSize(const CXSession& x, CDesktopPlayer& player, const CScreenSt
     EXPECT_TRUE(player.AwaitState(state, "00-start-resized"));
 }
 
-// An X server for the editor, nScale times the headless screen each way, and two copies of the game:
-// one for the headless rendering, one for the editor on X.
+// An X server for the editor, nScale times the headless screen each way (of nDpi dots per inch when
+// nonzero), and two copies of the game: one for the headless rendering, one for the editor on X.
 class DesktopTest : public ::testing::Test {
 protected:
-    explicit DesktopTest(int nScale = 1) : m_nScale(nScale) {}
+    explicit DesktopTest(int nScale = 1, int nDpi = 0) : m_nScale(nScale), m_nDpi(nDpi) {}
     void SetUp() override
     {
         if (!m_xvfb.IsRunning()) GTEST_SKIP() << "no X server for the desktop test: " << m_xvfb.Failure();
@@ -111,10 +111,11 @@ protected:
         return std::make_unique<CChildProcess>(m_pOnX->strProgram, std::move(args), m_dir.file("editor.err"));
     }
 
-    const int m_nScale;
+    const int m_nScale, m_nDpi;
     TempDir m_dir{MemoryTempBase()};
-    CXvfbServer m_xvfb{m_dir.path().string(), kScreenWidth * m_nScale, kScreenHeight * m_nScale};
+    CXvfbServer m_xvfb{m_dir.path().string(), kScreenWidth * m_nScale, kScreenHeight * m_nScale, m_nDpi};
     ScopedEnv m_runtime{"XDG_RUNTIME_DIR", m_dir.file("runtime").c_str()};
+    ScopedEnv m_noScale{"QUORVEL_SCALE", nullptr}; // the scale is the test's to choose
     std::unique_ptr<const CInstalledGame> m_pHeadless, m_pOnX;
     std::string m_strPicture;
     CHeadlessReference m_reference;
@@ -186,10 +187,12 @@ INSTANTIATE_TEST_SUITE_P(, DesktopRoundTrip, ::testing::Bool(),
                          });
 
 // The first steps of the round trip on a display twice the headless screen each way, with the
-// editor at window scale 2.
-class DesktopScaled : public DesktopTest {
+// editor at window scale 2: asked for by --scale on a screen of Xvfb's usual density, or taken
+// without asking on a screen of 192 dpi.
+class DesktopScaled : public DesktopTest, public ::testing::WithParamInterface<bool> {
 protected:
-    DesktopScaled() : DesktopTest(2) {}
+    DesktopScaled() : DesktopTest(2, Dense() ? 192 : 0) {}
+    static bool Dense() { return GetParam(); }
     static std::vector<CUserStep> Steps() { return {RoundTripSteps().begin(), RoundTripSteps().begin() + 2}; }
     // The step as done on the doubled window: its places in the control doubled.
     static CUserStep Doubled(CUserStep step)
@@ -200,7 +203,7 @@ protected:
     }
 };
 
-TEST_F(DesktopScaled, WindowsAreTwiceTheSizeAndShowTheHeadlessRenderingDoubled)
+TEST_P(DesktopScaled, WindowsAreTwiceTheSizeAndShowTheHeadlessRenderingDoubled)
 {
     const std::vector<CUserStep> steps = Steps();
     {
@@ -211,18 +214,24 @@ TEST_F(DesktopScaled, WindowsAreTwiceTheSizeAndShowTheHeadlessRenderingDoubled)
     ScopedEnv config("XDG_CONFIG_HOME", m_pOnX->strConfig.c_str());
     CXSession x(m_xvfb.Display());
     ASSERT_TRUE(x.IsOpen()) << "cannot connect to " << m_xvfb.Display();
-    const std::unique_ptr<CChildProcess> pEditor = StartEditor({"--scale", "2"});
-    CDesktopPlayer player(x, *pEditor, GrabFolder("scale2"));
+    std::vector<std::string> args;
+    if (!Dense()) args = {"--scale", "2"};
+    const std::unique_ptr<CChildProcess> pEditor = StartEditor(args);
+    CDesktopPlayer player(x, *pEditor, GrabFolder(Dense() ? "scale2-dense" : "scale2"));
     const CScreenState start = m_reference.states[0].Enlarged(2);
     ASSERT_TRUE(player.AwaitState(start, "00-start"));
     ExpectFixedSize(x, player, start, false);
     for (size_t i = 0; i < steps.size(); ++i) {
         const CRect rcTarget = EnlargedRect(m_reference.targets[i], 2);
         ASSERT_TRUE(player.Perform(Doubled(steps[i]), m_reference.states[i].Enlarged(2), rcTarget, m_strPicture));
-        EXPECT_TRUE(player.AwaitState(m_reference.states[i + 1].Enlarged(2), "0" + std::to_string(i + 1) + "-" + steps[i].pszName));
+        const std::string strState = "0" + std::to_string(i + 1) + "-" + steps[i].pszName;
+        EXPECT_TRUE(player.AwaitState(m_reference.states[i + 1].Enlarged(2), strState));
     }
     EXPECT_TRUE(Xdo({"key", "Escape"}));
     EXPECT_EQ(pEditor->Wait(15), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(, DesktopScaled, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Dense" : "Asked"; });
 
 } // namespace
