@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/gamecheck.h"
 #include "consolehost.h"
 #include "facedata/bitmapimport.h"
 #include "facedata/facebitmaps.h"
@@ -214,6 +215,18 @@ int WriteSlots(const FaceToolOptions& options, int slot)
     return 0;
 }
 
+// The editor's own start-up check of the game folder; changes nothing.
+int CheckGame()
+{
+    const CGameCheck check = CheckGameFolder();
+    if (!check.strLog.IsEmpty()) {
+        std::fprintf(stderr, "%s\n", check.strLog.GetString());
+        return 1;
+    }
+    std::printf("%s holds the game's files\n", GetGameFolder().GetString());
+    return 0;
+}
+
 } // namespace
 
 int RunFaceTool(const FaceToolOptions& options)
@@ -230,6 +243,8 @@ int RunFaceTool(const FaceToolOptions& options)
         return ListSlots();
     if (command == "files")
         return ListFaceFiles();
+    if (command == "check")
+        return CheckGame();
     if (command == "export" || command == "take")
         return TakeSlot(options, slot);
     if (command == "make")
