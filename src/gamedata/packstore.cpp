@@ -1,24 +1,26 @@
 #include "gamedata/packstore.h"
 
+#include <cstdlib>
 #include <cstring>
-#include <new>
 
 #include "gamedata/packfile.h"
 #include "gamedata/packformat.h"
 
 CPackStore::~CPackStore() { FreeBuffer(); }
 
+// calloc takes fresh zeroed pages from the system as they are first touched: the graphics store's
+// megabytes cost nothing where no entry is read.
 BOOL CPackStore::AllocateBuffer(long size)
 {
     FreeBuffer();
     if (size <= 0) return FALSE;
-    m_pBuffer = new (std::nothrow) BYTE[static_cast<size_t>(size)]();
+    m_pBuffer = static_cast<BYTE*>(std::calloc(static_cast<size_t>(size), 1));
     return m_pBuffer != nullptr;
 }
 
 void CPackStore::FreeBuffer()
 {
-    delete[] m_pBuffer;
+    std::free(m_pBuffer);
     m_pBuffer = nullptr;
 }
 
