@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "facedata/leadergrid.h"
-#include "platform/core/zeroedmemory.h"
+#include "platform/core/largememory.h"
 
 struct NumberedLeader {
     std::uint32_t number; // in walk order
@@ -41,7 +41,7 @@ private:
     bool Near(const ColourLeader& l, int b, int g, int r, int size) const;
 
     const CLeaderGrid& m_grid;
-    ZeroedArray<std::uint32_t> m_listOf; // per cell, 1 + its list in m_cells, or 0; null below 7
+    MemoryArray<std::uint32_t> m_listOf; // per cell, 1 + its list in m_cells, or 0; null below 7
     std::vector<CCellLeaders> m_cells;
     std::vector<NumberedLeader> m_straddling; // the candidates of a block that straddles cells
 };

@@ -9,7 +9,7 @@
 
 #include "facedata/cellreach.h"
 #include "facedata/leadergrid.h"
-#include "platform/core/zeroedmemory.h"
+#include "platform/core/largememory.h"
 
 namespace {
 
@@ -248,8 +248,8 @@ private:
     std::array<size_t, 256> m_keyB{}, m_keyG{}, m_keyR{};
     std::array<std::uint64_t, 16> m_placesB{}, m_placesG{}, m_placesR{};  // places of a channel span
     std::array<std::uint64_t, 256> m_byteMask{};  // eight bits widened to eight bytes
-    ZeroedArray<std::uint32_t> m_pageOf;  // per block, its page (with kComplete), or kNoPage
-    ZeroedArray<BYTE> m_visits;           // per block without a page, how often it came up
+    MemoryArray<std::uint32_t> m_pageOf;  // per block, its page (with kComplete), or kNoPage
+    MemoryArray<BYTE> m_visits;           // per block without a page, how often it came up
     BYTE m_nVisitsBeforePage;
     std::vector<BYTE> m_answers;          // per page, the answers of its colours
     std::vector<std::uint64_t> m_known;   // per page, which of its colours have their answer

@@ -6,7 +6,7 @@
 
 #include "facedata/bitmapimport.h"
 #include "facedata/exiforientation.h"
-#include "platform/core/zeroedmemory.h"
+#include "platform/core/largememory.h"
 
 CPictureRows::CPictureRows(const std::vector<BYTE>& bytes)
 {
@@ -27,7 +27,7 @@ CPictureRows& CPictureRows::operator=(const CPictureRows& other)
 
 void CPictureRows::assign(size_t n, BYTE value)
 {
-    ZeroedArray<BYTE> pBytes = AllocZeroed<BYTE>(n);
+    MemoryArray<BYTE> pBytes = AllocZeroed<BYTE>(n);
     if (!pBytes)
         throw std::bad_alloc();
     if (value != 0)

@@ -8,9 +8,7 @@ CLeaderGrid::CLeaderGrid(int tolerance) : m_nTolerance(tolerance), m_nCells(255 
         m_cellOf[v] = v / (tolerance + 1);
     const size_t nCells = static_cast<size_t>(m_nCells) * m_nCells * m_nCells;
     m_occupied.assign((nCells + 63) / 64, 0);
-    m_cells.reset(static_cast<std::uint32_t*>(std::malloc(nCells * sizeof(std::uint32_t))));
-    if (!m_cells)
-        throw std::bad_alloc();
+    m_cells = AllocTable<std::uint32_t>(nCells);
 }
 
 void CLeaderGrid::Add(const ColourLeader& leader)

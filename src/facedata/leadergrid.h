@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/largememory.h"
 #include "platform/core/types.h"
 
 struct ColourLeader {
@@ -66,9 +67,6 @@ private:
     struct CellSpan {
         int first, last;
     };
-    struct FreeCells {
-        void operator()(std::uint32_t* p) const { std::free(p); }
-    };
 
     // The cells holding the values v - t to v + size + t of a channel.
     CellSpan Span(int v, int size) const
@@ -95,8 +93,8 @@ private:
     // Per cell, whether it holds a leader: a look at a cell seldom goes further than this eighth of a
     // megabyte even when the cells take megabytes.
     std::vector<std::uint64_t> m_occupied;
-    // Per cell holding a leader, the leader's number; the others are never read. Their memory is not
-    // touched either: a small tolerance makes millions of cells, and a picture reaches few of them.
-    std::unique_ptr<std::uint32_t[], FreeCells> m_cells;
+    // Per cell holding a leader, the leader's number; the others are never read, so the cells are
+    // not cleared (a small tolerance makes millions of them).
+    MemoryArray<std::uint32_t> m_cells;
     std::vector<ColourLeader> m_leaders;
 };

@@ -1,11 +1,10 @@
 #include "facedata/picturefile.h"
 
-#include <cstdlib>
-
 #include "facedata/bmpdecode.h"
 #include "facedata/jpegdecode.h"
 #include "facedata/pngdecode.h"
 #include "platform/core/file.h"
+#include "platform/core/largememory.h"
 
 namespace {
 
@@ -25,7 +24,8 @@ PictureError DecodePicture(const BYTE* pData, size_t nSize, DecodedPicture& pict
     return PictureError::Unrecognised;
 }
 
-// The bytes are read into memory that is not cleared first: the read writes every byte.
+// The bytes are read into memory that is not cleared first (the read writes every byte), in large
+// pages where the system gives them.
 PictureError ReadPictureFile(LPCTSTR pszPath, DecodedPicture& picture)
 {
     CFile file;
@@ -35,7 +35,7 @@ PictureError ReadPictureFile(LPCTSTR pszPath, DecodedPicture& picture)
     if (nLength > MAX_FILE_SIZE)
         return PictureError::TooLarge;
     const auto nSize = static_cast<size_t>(nLength);
-    const std::shared_ptr<BYTE> pBytes(static_cast<BYTE*>(std::malloc(nSize ? nSize : 1)), std::free);
+    const std::shared_ptr<BYTE> pBytes(static_cast<BYTE*>(AllocLargePages(nSize)), CFreeMemory());
     if (!pBytes || file.Read(pBytes.get(), static_cast<UINT>(nSize)) != nSize)
         return PictureError::Unreadable;
     return DecodePicture(pBytes.get(), nSize, picture, pBytes);

@@ -5,16 +5,16 @@
 
 #include "gamedata/packfile.h"
 #include "gamedata/packformat.h"
+#include "platform/core/largememory.h"
 
 CPackStore::~CPackStore() { FreeBuffer(); }
 
-// calloc takes fresh zeroed pages from the system as they are first touched: the graphics store's
-// megabytes cost nothing where no entry is read.
+// The graphics store's megabytes cost nothing where no entry is read (largememory.h).
 BOOL CPackStore::AllocateBuffer(long size)
 {
     FreeBuffer();
     if (size <= 0) return FALSE;
-    m_pBuffer = static_cast<BYTE*>(std::calloc(static_cast<size_t>(size), 1));
+    m_pBuffer = static_cast<BYTE*>(AllocZeroedBytes(static_cast<size_t>(size)));
     return m_pBuffer != nullptr;
 }
 

@@ -6,7 +6,7 @@
 #include <new>
 
 #include "graphics/dibpal.h"
-#include "platform/core/zeroedmemory.h"
+#include "platform/core/largememory.h"
 #include "platform/gdi/dc.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/core/zeroedmemory.h"
+#include "platform/core/largememory.h"
 #include "platform/gdi/gdiobject.h"
 #include "platform/gdi/surface.h"
 
@@ -23,7 +23,7 @@ public:
 private:
     BITMAPINFOHEADER m_header;
     std::vector<RGBQUAD> m_aColors;
-    ZeroedArray<BYTE> m_aBits;
+    MemoryArray<BYTE> m_aBits;
 };
 
 // Makes a zero-filled section of the header's size, depth and row order (negative height = top-down),

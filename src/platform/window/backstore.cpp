@@ -2,24 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/gdi/surface.h"
+
 namespace {
 
 constexpr DWORD kWhite = 0xFFFFFF;
-
-// New pixels of cx × cy: the cxOld × cyOld corner keeps the old pixels, the rest is white. Each
-// pixel is written once.
-std::unique_ptr<DWORD[]> ResizeKeeping(const DWORD* pOld, int cxOld, int cyOld, int cx, int cy)
-{
-    std::unique_ptr<DWORD[]> pNew(new DWORD[static_cast<size_t>(cx) * cy]);
-    const int cxKeep = std::min(cx, cxOld), cyKeep = std::min(cy, cyOld);
-    for (int y = 0; y < cy; ++y) {
-        DWORD* pRow = pNew.get() + static_cast<size_t>(y) * cx;
-        const int nKept = y < cyKeep ? cxKeep : 0;
-        std::copy_n(pOld + static_cast<size_t>(y) * cxOld, nKept, pRow);
-        std::fill(pRow + nKept, pRow + cx, kWhite);
-    }
-    return pNew;
-}
 
 } // namespace
 
@@ -37,8 +24,10 @@ void CBackStore::Resize(int cx, int cy)
 DWORD* CBackStore::GetPixels()
 {
     if (m_cxMade != m_cx || m_cyMade != m_cy) {
-        m_pixels = ResizeKeeping(m_pixels.get(), m_cxMade, m_cyMade, m_cx, m_cy);
-        m_shown.reset(new DWORD[static_cast<size_t>(m_cx) * m_cy]);
+        MemoryArray<DWORD> pNew = AllocTable<DWORD>(static_cast<size_t>(m_cx) * m_cy);
+        KeepPixels(m_pixels.get(), m_cxMade, m_cyMade, pNew.get(), m_cx, m_cy, kWhite);
+        m_pixels = std::move(pNew);
+        m_shown = AllocTable<DWORD>(static_cast<size_t>(m_cx) * m_cy);
         m_cxMade = m_cx;
         m_cyMade = m_cy;
         m_bForceAll = true;

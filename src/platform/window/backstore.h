@@ -2,10 +2,9 @@
 // the backend only the pixels that differ from what it was last shown.
 #pragma once
 
-#include <memory>
-
 #include "platform/backend/displaybackend.h"
 #include "platform/core/geometry.h"
+#include "platform/core/largememory.h"
 
 class CBackStore {
 public:
@@ -30,9 +29,9 @@ private:
     int m_cy = 0;
     int m_cxMade = 0; // the size of the pixels made, 0 × 0 until the first drawing
     int m_cyMade = 0;
-    std::unique_ptr<DWORD[]> m_pixels;
+    MemoryArray<DWORD> m_pixels;
     // What the backend was last shown. It is never read before a forced flush has filled it.
-    std::unique_ptr<DWORD[]> m_shown;
+    MemoryArray<DWORD> m_shown;
     CRect m_rcDirty;
     bool m_bForceAll = false;
 };
