@@ -4,11 +4,14 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include "facedata/cellreach.h"
 #include "facedata/leadergrid.h"
+#include "facedata/nearestahead.h"
 #include "platform/core/largememory.h"
 
 namespace {
@@ -55,7 +58,7 @@ public:
     {
     }
 
-    void MapRow(const BYTE* in, BYTE* out, int w)
+    void MapRow(const BYTE* in, BYTE* out, int w, size_t /*first*/)
     {
         for (int x = 0; x < w; ++x, in += 3) out[x] = Map(in[0], in[1], in[2]);
     }
@@ -105,10 +108,19 @@ public:
         BuildMaskTables();
     }
 
+    // A small picture meets most of its blocks once or twice, and many of its pixels start groups:
+    // their nearest face colours are searched on a second core ahead of the walk.
+    void SearchAheadIfSmall(const BYTE* src, int w, int h)
+    {
+        if (m_nVisitsBeforePage > 0 && std::thread::hardware_concurrency() > 1)
+            m_pAhead = std::make_unique<CNearestAhead>(src, w, h, m_search);
+    }
+
     // The page table, the marks and the answers never move (there is room for every page the
     // picture can make), so the row loop keeps them in registers.
-    void MapRow(const BYTE* in, BYTE* out, int w)
+    void MapRow(const BYTE* in, BYTE* out, int w, size_t first)
     {
+        const BYTE* begin = out;
         const std::uint32_t* pageOf = m_pageOf.get();
         const std::uint64_t* known = m_known.data();
         const BYTE* answers = m_answers.data();
@@ -119,7 +131,8 @@ public:
             if (entry & kComplete) [[likely]]
                 *out = answers[(entry & ~kComplete) * kPageSize + place];
             else
-                *out = known[entry] >> place & 1 ? answers[entry * kPageSize + place] : MapUnknown(key);
+                *out = known[entry] >> place & 1 ? answers[entry * kPageSize + place]
+                                                  : MapUnknown(key, first + static_cast<size_t>(out - begin));
         }
     }
 
@@ -155,7 +168,8 @@ private:
     }
 
     // Kept out of line so that the answered path stays a few instructions.
-    [[gnu::noinline]] BYTE MapUnknown(size_t key)
+    // n: the pixel's number in walk order.
+    [[gnu::noinline]] BYTE MapUnknown(size_t key, size_t n)
     {
         const int b = KeyChannel(key, 18, 4), g = KeyChannel(key, 12, 2), r = KeyChannel(key, 6, 0);
         const size_t block = key / kPageSize, place = key % kPageSize;
@@ -163,14 +177,14 @@ private:
         if (entry == kNoPage) {
             if (m_visits.get()[block] < m_nVisitsBeforePage) {
                 ++m_visits.get()[block];
-                return MapColour(b, g, r);
+                return MapColour(b, g, r, n);
             }
             entry = ResolveBlock(b >> 2 << 2, g >> 2 << 2, r >> 2 << 2);
         }
         const std::uint32_t page = entry & ~kComplete;
         std::uint64_t& known = m_known[page];
         if ((known >> place & 1) == 0) {
-            m_answers[page * kPageSize + place] = MapColour(b, g, r);
+            m_answers[page * kPageSize + place] = MapColour(b, g, r, n);
             known |= std::uint64_t{1} << place;
         }
         if (known == kAllKnown) entry = page | kComplete;
@@ -207,14 +221,21 @@ private:
     }
 
     // The earliest leader within the tolerance, else a new one.
-    BYTE MapColour(int b, int g, int r)
+    BYTE MapColour(int b, int g, int r, size_t n)
     {
         ColourLeader earliest{};
         if (m_cellReach.FindEarliest(b, g, r, earliest)) return earliest.index;
         const ColourLeader leader{static_cast<BYTE>(b), static_cast<BYTE>(g), static_cast<BYTE>(r),
-                                  static_cast<BYTE>(m_search.Find(r, g, b))};
+                                  static_cast<BYTE>(Nearest(b, g, r, n))};
         m_grid.Add(leader);
         return leader.index;
+    }
+
+    // The nearest face colour of pixel n, of that colour: from the search ahead when it has got there.
+    int Nearest(int b, int g, int r, size_t n) const
+    {
+        const int ahead = m_pAhead ? m_pAhead->Get(n) : -1;
+        return ahead >= 0 ? ahead : m_search.Find(r, g, b);
     }
 
     // Gives the leader's colour to the page's colours within its tolerance that have no answer yet.
@@ -242,6 +263,7 @@ private:
     static bool Within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
     CFaceColourSearch m_search;
+    std::unique_ptr<CNearestAhead> m_pAhead;  // after the search it uses, so it stops first
     CLeaderGrid m_grid;
     CCellReach m_cellReach;
     // A channel's part of a colour's key: its block number times the page size plus its place in the block.
@@ -261,7 +283,8 @@ void MapRows(Map& map, const BYTE* src, int w, int h, BYTE* dst, const MappedCou
     const size_t srcStride = (static_cast<size_t>(w) * 3 + 3) & ~size_t{3};
     const size_t dstStride = (static_cast<size_t>(w) + 3) & ~size_t{3};
     for (int y = 0; y < h; ++y) {
-        map.MapRow(src + srcStride * static_cast<size_t>(y), dst + dstStride * static_cast<size_t>(y), w);
+        map.MapRow(src + srcStride * static_cast<size_t>(y), dst + dstStride * static_cast<size_t>(y), w,
+                   static_cast<size_t>(w) * static_cast<size_t>(y));
         if (progress) progress(static_cast<long long>(w) * (y + 1));
     }
 }
@@ -283,6 +306,7 @@ void MapTrueColourPixels(const BYTE* src, int w, int h, const FacePaletteColours
         MapRows(map, src, w, h, dst, progress);
     } else {
         CColourGroupMap map(palette, tolerance, static_cast<size_t>(w) * static_cast<size_t>(h));
+        map.SearchAheadIfSmall(src, w, h);
         MapRows(map, src, w, h, dst, progress);
     }
 }
