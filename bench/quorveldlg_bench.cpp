@@ -10,18 +10,19 @@
 #include <vector>
 
 #include "app/facegrid.h"
+#include "app/orvodoc.h"
 #include "app/quorvelapp.h"
 #include "app/quorveldlg.h"
 #include "facedata/facebackup.h"
 #include "gamedata/gametables.h"
-#include "gamedata/orvodoc.h"
 #include "gamedata/packstore.h"
 #include "gamedata/scenario.h"
 #include "platform/backend/headless/headlessbackend.h"
 #include "platform/core/datapath.h"
-#include "platform/window/desktop.h"
-#include "platform/window/messagequeue.h"
-#include "platform/window/styles.h"
+#include "platform/window/controls/control.h"
+#include "platform/window/system/desktop.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/styles.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ public:
     {
         auto pBackend = std::make_unique<CHeadlessBackend>();
         m_pBackend = pBackend.get();
-        CDesktop::Start(std::move(pBackend));
+        StartWindowSystem(std::move(pBackend));
         SetDataFolders(game.Game().c_str(), game.Faces().c_str());
         // Each run of the benchmark reads the game afresh.
         ResetGameTables();

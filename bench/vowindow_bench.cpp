@@ -8,12 +8,13 @@
 #include <memory>
 #include <vector>
 
-#include "gamedata/gamedoc.h"
 #include "graphics/sprite.h"
 #include "platform/backend/headless/headlessbackend.h"
-#include "platform/window/desktop.h"
-#include "platform/window/styles.h"
-#include "platform/window/winclass.h"
+#include "platform/window/controls/control.h"
+#include "platform/window/system/desktop.h"
+#include "platform/window/system/styles.h"
+#include "platform/window/system/winclass.h"
+#include "vo/gamedoc.h"
 #include "vo/redrawsink.h"
 #include "vo/visualobjectlist.h"
 #include "vo/vowindow.h"
@@ -65,7 +66,7 @@ public:
     CGridPage()
     {
         auto pBackend = std::make_unique<CHeadlessBackend>();
-        CDesktop::Start(std::move(pBackend));
+        StartWindowSystem(std::move(pBackend));
         LPCTSTR lpszClass = AfxRegisterWndClass(0);
         m_frame.CreateEx(0, lpszClass, "grid", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr, 0);
         m_pWindow = new CVOWindow;

@@ -2,7 +2,7 @@
 // each pair's patterns matched against a few names.
 #include <string>
 
-#include "platform/window/filedialog.h"
+#include "platform/window/dialogs/filedialog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev libjpeg-dev
+  libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev libpng-dev libjpeg-dev
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-powerline
   googletest libgtest-dev libbenchmark-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev

@@ -13,9 +13,9 @@
 #include "gamedata/graphicpalette.h"
 #include "platform/gdi/sysmetrics.h"
 #include "platform/window/controls/controldefs.h"
-#include "platform/window/messages.h"
-#include "platform/window/styles.h"
-#include "platform/window/winapp.h"
+#include "platform/window/framework/winapp.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/styles.h"
 
 IMPLEMENT_DYNAMIC(CFaceFileDlg2, CGameDlgEx)
 

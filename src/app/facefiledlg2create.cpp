@@ -17,8 +17,8 @@
 #include "graphics/dib.h"
 #include "platform/core/datapath.h"
 #include "platform/core/filefind.h"
-#include "platform/window/msgbox.h"
-#include "platform/window/winapp.h"
+#include "platform/window/dialogs/msgbox.h"
+#include "platform/window/framework/winapp.h"
 
 namespace {
 

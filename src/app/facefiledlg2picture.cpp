@@ -5,18 +5,18 @@
 #include <algorithm>
 
 #include "app/mainframe.h"
+#include "app/orvodoc.h"
 #include "app/orvoview.h"
 #include "app/resources/facefiletemplate.h"
 #include "facedata/bitmapimport.h"
 #include "facedata/faceslots.h"
 #include "facedata/picturefile.h"
 #include "gamedata/graphicpalette.h"
-#include "gamedata/orvodoc.h"
 #include "graphics/dib.h"
-#include "platform/window/filedialog.h"
-#include "platform/window/msgbox.h"
-#include "platform/window/styles.h"
-#include "platform/window/winapp.h"
+#include "platform/window/dialogs/filedialog.h"
+#include "platform/window/dialogs/msgbox.h"
+#include "platform/window/framework/winapp.h"
+#include "platform/window/system/styles.h"
 #include "ui/faceprogresswnd.h"
 
 namespace {

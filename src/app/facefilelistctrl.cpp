@@ -1,8 +1,8 @@
 #include "app/facefilelistctrl.h"
 
-#include "facedata/facefilecolumns.h"
-#include "platform/window/keys.h"
-#include "platform/window/messages.h"
+#include "app/facefilecolumns.h"
+#include "platform/backend/keys.h"
+#include "platform/window/system/messages.h"
 
 CFaceFileListCtrl::CFaceFileListCtrl()
     : CGameRecordListCtrl(g_aFaceFileColumns, sizeof g_aFaceFileColumns, &g_faceFileColumnSets, 1)

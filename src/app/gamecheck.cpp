@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gamedata/orvodoc.h"
+#include "app/orvodoc.h"
 #include "gamedata/packfile.h"
 #include "gamedata/packformat.h"
 #include "gamedata/packstore.h"

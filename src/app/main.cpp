@@ -1,5 +1,6 @@
 // The editor's entry: the one application object and the window system's main.
 #include "app/quorvelapp.h"
+#include "platform/script/appmain.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 
 #include "app/apptitle.h"
 #include "app/facefiledlg2.h"
+#include "app/orvodoc.h"
 #include "app/orvoview.h"
 #include "app/quorveldlg.h"
-#include "gamedata/orvodoc.h"
 #include "platform/core/datapath.h"
 #include "platform/core/profile.h"
 #include "platform/gdi/sysmetrics.h"
-#include "platform/window/dialog.h"
-#include "platform/window/messages.h"
-#include "platform/window/styles.h"
-#include "platform/window/winapp.h"
+#include "platform/window/dialogs/dialog.h"
+#include "platform/window/framework/winapp.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/styles.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CGameFrame)
 

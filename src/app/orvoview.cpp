@@ -1,9 +1,9 @@
 #include "app/orvoview.h"
 
 #include "facedata/facelayout.h"
-#include "gamedata/gamedoc.h"
-#include "platform/window/input.h"
-#include "platform/window/messages.h"
+#include "platform/window/system/input.h"
+#include "platform/window/system/messages.h"
+#include "vo/gamedoc.h"
 #include "vo/visualobjectlist.h"
 
 IMPLEMENT_DYNCREATE(COrvoView, CGameView)

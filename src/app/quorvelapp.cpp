@@ -5,14 +5,15 @@
 #include "app/apptitle.h"
 #include "app/gamecheck.h"
 #include "app/mainframe.h"
+#include "app/orvodoc.h"
 #include "app/orvoview.h"
 #include "facedata/faceslots.h"
-#include "gamedata/orvodoc.h"
 #include "gamedata/scenario.h"
 #include "platform/core/datapath.h"
 #include "platform/gdi/font.h"
-#include "platform/window/doctemplate.h"
-#include "platform/window/msgbox.h"
+#include "platform/window/dialogs/msgbox.h"
+#include "platform/window/framework/doctemplate.h"
+#include "platform/window/framework/winapp.h"
 
 namespace {
 

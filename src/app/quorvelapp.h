@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/fonttable.h"
-#include "gamedata/orvodochost.h"
+#include "app/orvodochost.h"
 #include "platform/core/namedmutex.h"
 #include "ui/faceprogresswnd.h"
 #include "vo/gameapp.h"

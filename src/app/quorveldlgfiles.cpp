@@ -4,8 +4,9 @@
 #include "facedata/facefileentry.h"
 #include "gamedata/graphicpalette.h"
 #include "platform/core/datapath.h"
-#include "platform/window/msgbox.h"
-#include "platform/window/styles.h"
+#include "platform/window/dialogs/msgbox.h"
+#include "platform/window/framework/winapp.h"
+#include "platform/window/system/styles.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // CQuorvelDlg: the face grid (its cells, the highlight, paging and selection by click).
+#include "app/orvodoc.h"
 #include "app/quorvelapp.h"
 #include "app/quorveldlg.h"
-#include "gamedata/orvodoc.h"
 #include "platform/gdi/font.h"
 #include "vo/visualobjectlist.h"
 #include "vo/voctrl.h"

@@ -1,7 +1,8 @@
 #include "graphics/dibprompt.h"
 
-#include "platform/window/filedialog.h"
-#include "platform/window/msgbox.h"
+#include "platform/window/dialogs/filedialog.h"
+#include "platform/window/dialogs/msgbox.h"
+#include "platform/window/framework/winapp.h"
 
 CString PromptForImagePath(BOOL bSave)
 {

@@ -1,7 +1,7 @@
 #include "ui/colorstatic.h"
 
 #include "platform/gdi/dc.h"
-#include "platform/window/messages.h"
+#include "platform/window/system/messages.h"
 #include "ui/classdefaults.h"
 
 IMPLEMENT_DYNAMIC(CColorStatic, CStatic)

@@ -2,8 +2,8 @@
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/rgn.h"
-#include "platform/window/messages.h"
-#include "platform/window/syscolors.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/syscolors.h"
 #include "ui/classdefaults.h"
 #include "ui/regionpaint.h"
 

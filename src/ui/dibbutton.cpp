@@ -5,8 +5,8 @@
 #include "graphics/sprite.h"
 #include "platform/gdi/dc.h"
 #include "platform/window/controls/controldefs.h"
-#include "platform/window/messages.h"
-#include "platform/window/syscolors.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/syscolors.h"
 #include "ui/skinimage.h"
 #include "ui/skinregion.h"
 

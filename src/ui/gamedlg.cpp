@@ -4,11 +4,11 @@
 
 #include <cstring>
 
-#include "app/apptitle.h"
 #include "gamedata/packtable.h"
-#include "platform/window/messages.h"
-#include "platform/window/styles.h"
-#include "platform/window/windowmetrics.h"
+#include "platform/window/framework/winapp.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/styles.h"
+#include "platform/window/system/windowmetrics.h"
 #include "ui/skinimage.h"
 #include "ui/skinregion.h"
 
@@ -88,7 +88,7 @@ BOOL CGameDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 BOOL CGameDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(kAppTitle);
+    SetWindowText(AfxGetAppName()); // the title the application was made with
     SetBackground(m_nBackgroundId, TRUE);
     CreateDialogFont();
     if (m_dwSkinStyle & GDS_CAPTIONBUTTONS)

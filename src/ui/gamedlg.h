@@ -7,7 +7,7 @@
 #include "platform/gdi/font.h"
 #include "platform/gdi/rgn.h"
 #include "platform/window/controls/tooltipctrl.h"
-#include "platform/window/dialog.h"
+#include "platform/window/dialogs/dialog.h"
 #include "ui/dibbutton.h"
 
 // Skin style bits.

@@ -1,7 +1,7 @@
 // CGameDlg: dragging the window by any point of its own client area.
-#include "platform/window/input.h"
-#include "platform/window/messages.h"
-#include "platform/window/styles.h"
+#include "platform/window/system/input.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/styles.h"
 #include "ui/gamedlg.h"
 
 namespace {

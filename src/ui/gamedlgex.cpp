@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "platform/gdi/dc.h"
-#include "platform/window/messages.h"
-#include "platform/window/styles.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/styles.h"
 
 IMPLEMENT_DYNAMIC(CGameDlgEx, CGameDlg)
 

@@ -3,7 +3,7 @@
 #include "gamedata/graphicpalette.h"
 #include "graphics/dibpal.h"
 #include "platform/gdi/dc.h"
-#include "platform/window/messages.h"
+#include "platform/window/system/messages.h"
 #include "ui/gamedlgex.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include "platform/core/profile.h"
 #include "platform/gdi/sysmetrics.h"
-#include "platform/window/messagequeue.h"
-#include "platform/window/timers.h"
-#include "platform/window/toplevel.h"
-#include "platform/window/winapp.h"
-#include "platform/window/windowtree.h"
+#include "platform/window/framework/winapp.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/timers.h"
+#include "platform/window/system/toplevel.h"
+#include "platform/window/system/windowtree.h"
 #include "ui/gamedlgex.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // CGameDlgEx skin metrics: the margins and caption button places of region-shaped skins, the
 // status strip and the hover timer of GDS_HOVERSTATUS dialogs.
 #include "gamedata/packtable.h"
-#include "platform/window/input.h"
-#include "platform/window/styles.h"
+#include "platform/window/system/input.h"
+#include "platform/window/system/styles.h"
 #include "ui/gamedlgex.h"
 
 namespace {

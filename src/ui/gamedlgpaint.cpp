@@ -8,7 +8,7 @@
 #include "graphics/dibpal.h"
 #include "graphics/sprite.h"
 #include "platform/gdi/dc.h"
-#include "platform/window/styles.h"
+#include "platform/window/system/styles.h"
 #include "ui/gamedlg.h"
 #include "ui/skinimage.h"
 

@@ -2,9 +2,9 @@
 #include <cstring>
 
 #include "platform/core/cstring.h"
-#include "platform/window/messages.h"
-#include "platform/window/styles.h"
-#include "platform/window/windowgeometry.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/styles.h"
+#include "platform/window/system/windowgeometry.h"
 #include "ui/gamedlg.h"
 
 namespace {

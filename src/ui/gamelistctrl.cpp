@@ -1,7 +1,7 @@
 // CGameListCtrl: construction, check mode and the checking of rows.
 #include "ui/gamelistctrl.h"
 
-#include "platform/window/msgbox.h"
+#include "platform/window/dialogs/msgbox.h"
 #include "ui/checkstatebitmap.h"
 
 IMPLEMENT_DYNAMIC(CGameListCtrl, CListCtrl)

@@ -2,9 +2,9 @@
 // keyboard (space bar, Ctrl+A). Single-selection lists keep the list's own handling.
 #include <algorithm>
 
-#include "platform/window/input.h"
-#include "platform/window/keys.h"
-#include "platform/window/messages.h"
+#include "platform/backend/keys.h"
+#include "platform/window/system/input.h"
+#include "platform/window/system/messages.h"
 #include "ui/gamelistctrl.h"
 
 int CGameListCtrl::AnchorKind() const

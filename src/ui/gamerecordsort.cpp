@@ -1,5 +1,5 @@
 // CGameRecordListCtrl: sorting by a column and by a click on its header.
-#include "platform/window/messages.h"
+#include "platform/window/system/messages.h"
 #include "ui/gamerecordlistctrl.h"
 #include "ui/recordcompare.h"
 

@@ -1,9 +1,9 @@
 #include "ui/progressdlg.h"
 
-#include "app/resources/progresstemplate.h"
 #include "platform/gdi/sysmetrics.h"
-#include "platform/window/styles.h"
-#include "platform/window/winapp.h"
+#include "platform/window/framework/winapp.h"
+#include "platform/window/system/styles.h"
+#include "ui/progresstemplate.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/rgn.h"
-#include "platform/window/syscolors.h"
+#include "platform/window/system/syscolors.h"
 
 namespace {
 

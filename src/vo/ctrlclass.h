@@ -3,11 +3,11 @@
 // itself with its window, hands the window to the common procedure and passes the message on.
 #pragma once
 
-#include "platform/window/messagequeue.h"
-#include "platform/window/styles.h"
-#include "platform/window/windowtree.h"
-#include "platform/window/winclass.h"
-#include "platform/window/wnd.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/styles.h"
+#include "platform/window/system/winclass.h"
+#include "platform/window/system/windowtree.h"
+#include "platform/window/system/wnd.h"
 
 // Mouse event codes in the high word of the controls' WM_COMMAND reports.
 constexpr int VOCN_LBUTTONDOWN = 1;

@@ -6,10 +6,10 @@
 #include "graphics/dibpal.h"
 #include "platform/gdi/brush.h"
 #include "platform/gdi/dc.h"
-#include "platform/window/input.h"
-#include "platform/window/styles.h"
-#include "platform/window/syscolors.h"
-#include "platform/window/winclass.h"
+#include "platform/window/system/input.h"
+#include "platform/window/system/styles.h"
+#include "platform/window/system/syscolors.h"
+#include "platform/window/system/winclass.h"
 #include "vo/gameview.h"
 
 IMPLEMENT_DYNAMIC(CDIBPortView, CWnd)

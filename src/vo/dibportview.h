@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/window/wnd.h"
+#include "platform/window/system/wnd.h"
 
 class CDIB;
 class CDIBPal;

@@ -4,7 +4,7 @@
 // window. The program's application fills in the hooks.
 #pragma once
 
-#include "platform/window/winapp.h"
+#include "platform/window/framework/winapp.h"
 
 class CGameApp : public CWinApp {
     DECLARE_DYNAMIC(CGameApp)

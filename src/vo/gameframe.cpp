@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "gamedata/gamedoc.h"
 #include "platform/gdi/sysmetrics.h"
-#include "platform/window/messages.h"
-#include "platform/window/placement.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/placement.h"
 #include "vo/gameapp.h"
+#include "vo/gamedoc.h"
 #include "vo/gameview.h"
 
 IMPLEMENT_DYNCREATE(CGameFrame, CFrameWnd)

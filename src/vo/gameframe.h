@@ -3,7 +3,7 @@
 // is activated, and keeps the maximised position of a maximised frame whose view scrolls.
 #pragma once
 
-#include "platform/window/frame.h"
+#include "platform/window/framework/frame.h"
 
 class CGameView;
 

@@ -8,10 +8,10 @@
 #include "graphics/dib.h"
 #include "platform/gdi/sysmetrics.h"
 #include "platform/window/controls/scrollbar.h"
-#include "platform/window/frame.h"
-#include "platform/window/messages.h"
-#include "platform/window/styles.h"
-#include "platform/window/windowmetrics.h"
+#include "platform/window/framework/frame.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/styles.h"
+#include "platform/window/system/windowmetrics.h"
 #include "vo/gameframe.h"
 
 IMPLEMENT_DYNCREATE(CGameView, CVOWindow)

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/window/messages.h"
+#include "platform/window/system/messages.h"
 #include "vo/visualobjectlist.h"
 #include "vo/vowindow.h"
 

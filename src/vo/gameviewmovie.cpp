@@ -1,10 +1,10 @@
 // CGameView: the movie that can cover the view, and the messages it takes over while shown.
 #include "vo/gameview.h"
 
-#include "platform/window/frame.h"
-#include "platform/window/messagequeue.h"
-#include "platform/window/messages.h"
-#include "platform/window/styles.h"
+#include "platform/window/framework/frame.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/styles.h"
 #include "vo/moviectrl.h"
 
 CGameView::CGameView() { m_nID = VO_MAINVIEW_ID; }

@@ -3,10 +3,10 @@
 #include "platform/gdi/brush.h"
 #include "platform/gdi/gdiobject.h"
 #include "platform/gdi/sysmetrics.h"
-#include "platform/window/messages.h"
-#include "platform/window/styles.h"
-#include "platform/window/windowtree.h"
-#include "platform/window/winclass.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/styles.h"
+#include "platform/window/system/winclass.h"
+#include "platform/window/system/windowtree.h"
 #include "vo/ctrlclass.h"
 
 IMPLEMENT_DYNAMIC(CMovieCtrl, CWnd)

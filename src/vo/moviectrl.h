@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/media/videownd.h"
-#include "platform/window/wnd.h"
+#include "platform/window/system/wnd.h"
 #include "vo/ctrlclass.h"
 
 // Control options: the low word of the creation style.

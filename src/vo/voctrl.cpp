@@ -1,11 +1,11 @@
 #include "vo/voctrl.h"
 
-#include "gamedata/gamedoc.h"
-#include "platform/window/messagequeue.h"
-#include "platform/window/styles.h"
-#include "platform/window/windowtree.h"
-#include "platform/window/winclass.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/styles.h"
+#include "platform/window/system/winclass.h"
+#include "platform/window/system/windowtree.h"
 #include "vo/ctrlclass.h"
+#include "vo/gamedoc.h"
 #include "vo/visualobjectlist.h"
 
 IMPLEMENT_DYNCREATE(CVOCtrl, CVOWindow)

@@ -2,7 +2,7 @@
 // the image and objects kept under its control ID and reports mouse events to its parent.
 #pragma once
 
-#include "platform/window/messages.h"
+#include "platform/window/system/messages.h"
 #include "vo/ctrlclass.h"
 #include "vo/vowindow.h"
 

@@ -1,9 +1,9 @@
 // CVOWindow: collecting changed rectangles between BeginUpdate and EndUpdate and showing them.
 #include <iterator>
 
-#include "gamedata/gamedoc.h"
 #include "platform/gdi/dc.h"
-#include "platform/window/styles.h"
+#include "platform/window/system/styles.h"
+#include "vo/gamedoc.h"
 #include "vo/vowindow.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <vector>
 
-#include "gamedata/gamedoc.h"
 #include "graphics/dib.h"
 #include "graphics/dibpal.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/sysmetrics.h"
+#include "vo/gamedoc.h"
 #include "vo/visualobjectlist.h"
 
 IMPLEMENT_DYNCREATE(CVOWindow, CView)

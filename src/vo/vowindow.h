@@ -5,7 +5,7 @@
 
 #include <list>
 
-#include "platform/window/view.h"
+#include "platform/window/framework/view.h"
 
 class CDIB;
 class CDIBPal;

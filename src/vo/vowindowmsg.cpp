@@ -1,13 +1,13 @@
 // CVOWindow: message handlers, view rectangle and scroll limits.
 #include <algorithm>
 
-#include "gamedata/gamedoc.h"
 #include "graphics/dib.h"
 #include "platform/gdi/dc.h"
 #include "platform/window/controls/scrollbar.h"
-#include "platform/window/frame.h"
-#include "platform/window/messages.h"
-#include "platform/window/styles.h"
+#include "platform/window/framework/frame.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/styles.h"
+#include "vo/gamedoc.h"
 #include "vo/vowindow.h"
 
 BOOL CVOWindow::PreCreateWindow(CREATESTRUCT& cs)

@@ -6,10 +6,10 @@
 #include "facedata/faceslots.h"
 #include "gamedata/graphicpalette.h"
 #include "graphics/dib.h"
-#include "platform/window/view.h"
-#include "platform/window/windowtree.h"
-#include "platform/window/keys.h"
-#include "platform/window/styles.h"
+#include "platform/backend/keys.h"
+#include "platform/window/framework/view.h"
+#include "platform/window/system/styles.h"
+#include "platform/window/system/windowtree.h"
 #include "vo/visualobjectlist.h"
 
 namespace {

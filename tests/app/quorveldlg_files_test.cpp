@@ -8,10 +8,10 @@
 #include "facedata/facefile.h"
 #include "facedata/facefileentry.h"
 #include "graphics/dib.h"
+#include "platform/backend/keys.h"
 #include "platform/window/controls/listctrl.h"
-#include "platform/window/dialogcodes.h"
-#include "platform/window/keys.h"
-#include "platform/window/msgbox.h"
+#include "platform/window/dialogs/dialogcodes.h"
+#include "platform/window/dialogs/msgbox.h"
 
 namespace {
 

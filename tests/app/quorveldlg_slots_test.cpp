@@ -6,8 +6,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "platform/window/dialogcodes.h"
-#include "platform/window/msgbox.h"
+#include "platform/window/dialogs/dialogcodes.h"
+#include "platform/window/dialogs/msgbox.h"
 
 namespace {
 

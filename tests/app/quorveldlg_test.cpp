@@ -7,9 +7,9 @@
 
 #include "facedata/slotlabel.h"
 #include "graphics/dib.h"
-#include "platform/window/dialogtemplate.h"
-#include "platform/window/keys.h"
-#include "platform/window/messages.h"
+#include "platform/backend/keys.h"
+#include "platform/window/dialogs/dialogtemplate.h"
+#include "platform/window/system/messages.h"
 #include "vo/visualobjectlist.h"
 
 namespace {

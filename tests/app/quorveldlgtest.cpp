@@ -10,7 +10,7 @@
 #include "gamedata/scenario.h"
 #include "platform/core/datapath.h"
 #include "platform/window/controls/listctrl.h"
-#include "platform/window/styles.h"
+#include "platform/window/system/styles.h"
 #include "support/runtool.h"
 #include "vo/visualobjectlist.h"
 

@@ -11,11 +11,11 @@
 
 #include "app/facefilemodehost.h"
 #include "app/facegrid.h"
+#include "app/orvodoc.h"
 #include "app/quorvelapp.h"
 #include "app/quorveldlg.h"
-#include "gamedata/orvodoc.h"
-#include "platform/window/dialogscript.h"
-#include "platform/window/wnd.h"
+#include "platform/window/dialogs/dialogscript.h"
+#include "platform/window/system/wnd.h"
 #include "support/tempdir.h"
 #include "support/uidriver.h"
 

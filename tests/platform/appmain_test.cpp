@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/window/dialogscript.h"
-#include "platform/window/winapp.h"
+#include "platform/script/appmain.h"
+#include "platform/window/dialogs/dialogscript.h"
+#include "platform/window/framework/winapp.h"
 #include "scriptapp.h"
 #include "support/tempdir.h"
 

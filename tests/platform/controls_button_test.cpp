@@ -1,10 +1,10 @@
 #include "controltestutil.h"
 
+#include "platform/backend/keys.h"
 #include "platform/window/controls/button.h"
 #include "platform/window/controls/static.h"
-#include "platform/window/input.h"
-#include "platform/window/keys.h"
-#include "platform/window/windowtree.h"
+#include "platform/window/system/input.h"
+#include "platform/window/system/windowtree.h"
 
 namespace {
 

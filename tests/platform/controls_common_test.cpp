@@ -1,5 +1,6 @@
 #include "controltestutil.h"
 
+#include "platform/backend/keys.h"
 #include "platform/core/resources.h"
 #include "platform/gdi/dibsection.h"
 #include "platform/window/controls/button.h"
@@ -8,8 +9,7 @@
 #include "platform/window/controls/scrollbar.h"
 #include "platform/window/controls/tabctrl.h"
 #include "platform/window/controls/tooltipctrl.h"
-#include "platform/window/keys.h"
-#include "platform/window/windowtree.h"
+#include "platform/window/system/windowtree.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "controltestutil.h"
 
 #include "platform/backend/displaybackend.h"
+#include "platform/backend/keys.h"
 #include "platform/window/controls/edit.h"
-#include "platform/window/keys.h"
 
 namespace {
 

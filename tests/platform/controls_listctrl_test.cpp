@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/backend/displaybackend.h"
+#include "platform/backend/keys.h"
 #include "platform/window/controls/listctrl.h"
 #include "platform/window/controls/scrollbar.h"
-#include "platform/window/keys.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 
 #include "platform/gdi/brush.h"
 #include "platform/gdi/dc.h"
-#include "platform/window/messages.h"
-#include "platform/window/styles.h"
-#include "platform/window/wnd.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/styles.h"
+#include "platform/window/system/wnd.h"
 #include "support/uidriver.h"
 
-#include "platform/window/syscolors.h"
+#include "platform/window/system/syscolors.h"
 
 // A colour as the driver shows pixels: 0x00RRGGBB.
 inline DWORD Shown(COLORREF cr) { return (DWORD{GetRValue(cr)} << 16) | (DWORD{GetGValue(cr)} << 8) | GetBValue(cr); }

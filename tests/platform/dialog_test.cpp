@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "dialogtestutil.h"
-#include "platform/window/dialog.h"
-#include "platform/window/input.h"
-#include "platform/window/keys.h"
+#include "platform/backend/keys.h"
+#include "platform/window/dialogs/dialog.h"
+#include "platform/window/system/input.h"
 #include "support/modalscript.h"
 #include "support/uidriver.h"
 

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "platform/window/controls/controldefs.h"
-#include "platform/window/dialogtemplate.h"
-#include "platform/window/messagequeue.h"
-#include "platform/window/messages.h"
-#include "platform/window/styles.h"
-#include "platform/window/winclass.h"
-#include "platform/window/windowtree.h"
+#include "platform/window/dialogs/dialogtemplate.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/styles.h"
+#include "platform/window/system/winclass.h"
+#include "platform/window/system/windowtree.h"
 
 inline constexpr const char* kTestButtonClass = "DlgTestButton";
 

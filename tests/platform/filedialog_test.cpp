@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "dialogtestutil.h"
-#include "platform/window/dialogscript.h"
-#include "platform/window/filedialog.h"
-#include "platform/window/keys.h"
-#include "platform/window/winapp.h"
+#include "platform/backend/keys.h"
+#include "platform/window/dialogs/dialogscript.h"
+#include "platform/window/dialogs/filedialog.h"
+#include "platform/window/framework/winapp.h"
 #include "support/modalscript.h"
 #include "support/tempdir.h"
 #include "support/uidriver.h"

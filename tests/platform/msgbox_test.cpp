@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "dialogtestutil.h"
-#include "platform/window/dialogscript.h"
-#include "platform/window/input.h"
-#include "platform/window/keys.h"
-#include "platform/window/msgbox.h"
-#include "platform/window/winapp.h"
+#include "platform/backend/keys.h"
+#include "platform/window/dialogs/dialogscript.h"
+#include "platform/window/dialogs/msgbox.h"
+#include "platform/window/framework/winapp.h"
+#include "platform/window/system/input.h"
 #include "support/modalscript.h"
 #include "support/uidriver.h"
 

@@ -1,12 +1,13 @@
 #include "scriptapp.h"
 
 #include "platform/window/controls/commondefs.h"
-#include "platform/window/filedialog.h"
-#include "platform/window/input.h"
-#include "platform/window/messagequeue.h"
-#include "platform/window/msgbox.h"
-#include "platform/window/styles.h"
-#include "platform/window/winclass.h"
+#include "platform/window/dialogs/filedialog.h"
+#include "platform/window/dialogs/msgbox.h"
+#include "platform/window/framework/winapp.h"
+#include "platform/window/system/input.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/styles.h"
+#include "platform/window/system/winclass.h"
 
 void CScriptPad::OnLButtonDown(UINT, CPoint point)
 {

@@ -11,7 +11,7 @@
 #include "platform/window/controls/edit.h"
 #include "platform/window/controls/listctrl.h"
 #include "platform/window/controls/static.h"
-#include "platform/window/winapp.h"
+#include "platform/window/framework/winapp.h"
 
 constexpr int kAskId = 1201;
 constexpr int kEditId = 1202;

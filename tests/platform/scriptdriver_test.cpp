@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/window/dialogscript.h"
-#include "platform/window/scriptdriver.h"
-#include "platform/window/windowtree.h"
+#include "platform/script/scriptdriver.h"
+#include "platform/window/dialogs/dialogscript.h"
+#include "platform/window/system/windowtree.h"
 #include "scriptapp.h"
 #include "support/tempdir.h"
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/window/keys.h"
-#include "platform/window/scriptinput.h"
+#include "platform/backend/keys.h"
+#include "platform/script/scriptinput.h"
 
 namespace {
 

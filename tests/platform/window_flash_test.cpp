@@ -1,9 +1,9 @@
 // Caption flashing: each inversion toggles the caption, FALSE returns it to normal.
 #include "windowtestutil.h"
 
-#include "platform/window/desktop.h"
-#include "platform/window/toplevel.h"
-#include "platform/window/windowrecord.h"
+#include "platform/window/system/desktop.h"
+#include "platform/window/system/toplevel.h"
+#include "platform/window/system/windowrecord.h"
 
 namespace {
 

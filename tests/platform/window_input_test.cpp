@@ -1,8 +1,8 @@
 #include "windowtestutil.h"
 
-#include "platform/window/input.h"
-#include "platform/window/keys.h"
-#include "platform/window/windowtree.h"
+#include "platform/backend/keys.h"
+#include "platform/window/system/input.h"
+#include "platform/window/system/windowtree.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "windowtestutil.h"
 
-#include "platform/window/messagequeue.h"
-#include "platform/window/windowgeometry.h"
-#include "platform/window/windowtree.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/windowgeometry.h"
+#include "platform/window/system/windowtree.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/rgn.h"
-#include "platform/window/desktop.h"
-#include "platform/window/painting.h"
-#include "platform/window/windowgeometry.h"
-#include "platform/window/windowmetrics.h"
+#include "platform/window/system/desktop.h"
+#include "platform/window/system/painting.h"
+#include "platform/window/system/windowgeometry.h"
+#include "platform/window/system/windowmetrics.h"
 
 namespace {
 

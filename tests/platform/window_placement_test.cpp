@@ -1,8 +1,8 @@
 // Window placement: the normal rectangle and the maximised position of top-level windows.
 #include "windowtestutil.h"
 
-#include "platform/window/placement.h"
-#include "platform/window/windowgeometry.h"
+#include "platform/window/system/placement.h"
+#include "platform/window/system/windowgeometry.h"
 
 namespace {
 

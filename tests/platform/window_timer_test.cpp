@@ -1,6 +1,6 @@
 #include "windowtestutil.h"
 
-#include "platform/window/timers.h"
+#include "platform/window/system/timers.h"
 
 namespace {
 

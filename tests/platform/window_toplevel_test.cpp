@@ -1,10 +1,10 @@
 #include "windowtestutil.h"
 
 #include "platform/gdi/sysmetrics.h"
-#include "platform/window/desktop.h"
-#include "platform/window/toplevel.h"
-#include "platform/window/windowgeometry.h"
-#include "platform/window/windowtree.h"
+#include "platform/window/system/desktop.h"
+#include "platform/window/system/toplevel.h"
+#include "platform/window/system/windowgeometry.h"
+#include "platform/window/system/windowtree.h"
 #include "support/tempdir.h"
 
 namespace {

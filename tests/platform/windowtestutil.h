@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/window/messages.h"
-#include "platform/window/styles.h"
-#include "platform/window/winclass.h"
-#include "platform/window/wnd.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/styles.h"
+#include "platform/window/system/winclass.h"
+#include "platform/window/system/wnd.h"
 #include "support/uidriver.h"
 
 // Logs every message it gets (with a name tag) into a shared log, then handles it as CWnd does.

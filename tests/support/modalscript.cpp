@@ -1,9 +1,9 @@
 #include "support/modalscript.h"
 
-#include "platform/window/input.h"
-#include "platform/window/messagequeue.h"
-#include "platform/window/windowgeometry.h"
-#include "platform/window/windowtree.h"
+#include "platform/window/system/input.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/windowgeometry.h"
+#include "platform/window/system/windowtree.h"
 
 CModalScript::CModalScript(CUiDriver& driver) : m_driver(driver)
 {

@@ -2,18 +2,19 @@
 
 #include <algorithm>
 
-#include "platform/window/desktop.h"
-#include "platform/window/messagequeue.h"
-#include "platform/window/messages.h"
-#include "platform/window/wnd.h"
-#include "platform/window/windowgeometry.h"
-#include "platform/window/windowtree.h"
+#include "platform/window/controls/control.h"
+#include "platform/window/system/desktop.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/windowgeometry.h"
+#include "platform/window/system/windowtree.h"
+#include "platform/window/system/wnd.h"
 
 CUiDriver::CUiDriver(int cxScreen, int cyScreen)
 {
     auto pBackend = std::make_unique<CHeadlessBackend>(cxScreen, cyScreen);
     m_pBackend = pBackend.get();
-    CDesktop::Start(std::move(pBackend));
+    StartWindowSystem(std::move(pBackend));
 }
 
 CUiDriver::~CUiDriver() { CDesktop::Stop(); }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/backend/headless/headlessbackend.h"
-#include "platform/window/handle.h"
+#include "platform/window/system/handle.h"
 
 class CUiDriver {
 public:

@@ -5,8 +5,8 @@
 #include "imagecontrols.h"
 #include "platform/gdi/dc.h"
 #include "platform/window/controls/controldefs.h"
-#include "platform/window/messages.h"
-#include "platform/window/styles.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/styles.h"
 #include "ui/dibbutton.h"
 #include "ui/skinimage.h"
 

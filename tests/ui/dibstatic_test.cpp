@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "imagecontrols.h"
-#include "platform/window/styles.h"
+#include "platform/window/system/styles.h"
 #include "ui/dibstatic.h"
 #include "ui/skinimage.h"
 

@@ -8,10 +8,11 @@
 #include "gamedata/packtable.h"
 #include "platform/gdi/dc.h"
 #include "platform/window/controls/commondefs.h"
-#include "platform/window/dialogtemplate.h"
-#include "platform/window/messages.h"
-#include "platform/window/styles.h"
-#include "platform/window/windowgeometry.h"
+#include "platform/window/dialogs/dialogtemplate.h"
+#include "platform/window/framework/winapp.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/styles.h"
+#include "platform/window/system/windowgeometry.h"
 #include "skingraphics.h"
 #include "support/modalscript.h"
 #include "support/uidriver.h"
@@ -65,6 +66,7 @@ protected:
     }
 
     CUiDriver m_driver;
+    CWinApp m_app{"Orvo 顔編集"}; // the dialogs take the application's title
 };
 
 TEST_F(GameDlg, WithoutBackgroundItKeepsItsTemplateSizeAndPlainLook)

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "gamelisttest.h"
-#include "platform/window/keys.h"
+#include "platform/backend/keys.h"
 #include "ui/checkstatebitmap.h"
 
 namespace {

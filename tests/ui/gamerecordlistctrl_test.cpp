@@ -1,6 +1,6 @@
 #include <string>
 
-#include "facedata/facefilecolumns.h"
+#include "app/facefilecolumns.h"
 #include "facedata/facefileentry.h"
 #include "gamelisttest.h"
 #include "ui/gamerecordlistctrl.h"

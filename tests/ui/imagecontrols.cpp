@@ -2,7 +2,7 @@
 
 #include "gamedata/graphicpalette.h"
 #include "platform/gdi/dc.h"
-#include "platform/window/styles.h"
+#include "platform/window/system/styles.h"
 
 CPhasedSprite* NewStrip(int nWidth, int nHeight, std::initializer_list<BYTE> phaseIndices)
 {

@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "graphics/sprite.h"
-#include "platform/window/wnd.h"
+#include "platform/window/system/wnd.h"
 #include "skingraphics.h"
 #include "support/uidriver.h"
 

@@ -2,16 +2,16 @@
 // bar shown at once, keys that do not close it, and its use as a face-data progress.
 #include <gtest/gtest.h>
 
-#include "app/resources/progresstemplate.h"
+#include "platform/backend/keys.h"
 #include "platform/window/controls/commondefs.h"
-#include "platform/window/keys.h"
-#include "platform/window/styles.h"
-#include "platform/window/syscolors.h"
-#include "platform/window/winapp.h"
-#include "platform/window/winclass.h"
+#include "platform/window/framework/winapp.h"
+#include "platform/window/system/styles.h"
+#include "platform/window/system/syscolors.h"
+#include "platform/window/system/winclass.h"
 #include "skingraphics.h"
 #include "support/uidriver.h"
 #include "ui/faceprogresswnd.h"
+#include "ui/progresstemplate.h"
 
 namespace {
 

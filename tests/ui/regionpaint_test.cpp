@@ -7,7 +7,7 @@
 
 #include "platform/gdi/rgn.h"
 #include "platform/gdi_fixture.h"
-#include "platform/window/syscolors.h"
+#include "platform/window/system/syscolors.h"
 #include "ui/regionpaint.h"
 
 namespace {

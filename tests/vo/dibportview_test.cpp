@@ -5,8 +5,8 @@
 #include "gameviewtest.h"
 #include "graphics/dib.h"
 #include "platform/window/controls/scrollbar.h"
-#include "platform/window/input.h"
-#include "platform/window/styles.h"
+#include "platform/window/system/input.h"
+#include "platform/window/system/styles.h"
 #include "vo/dibportview.h"
 #include "votest.h"
 

@@ -1,8 +1,8 @@
 // The application base's start-up: the second-instance refusal, the window class, profile names.
 #include <gtest/gtest.h>
 
-#include "platform/window/styles.h"
-#include "platform/window/winclass.h"
+#include "platform/window/system/styles.h"
+#include "platform/window/system/winclass.h"
 #include "support/uidriver.h"
 #include "vo/gameapp.h"
 #include "vo/voctrl.h"

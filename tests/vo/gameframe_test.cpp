@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "gameviewtest.h"
-#include "platform/window/desktop.h"
-#include "platform/window/messages.h"
-#include "platform/window/placement.h"
-#include "platform/window/styles.h"
+#include "platform/window/system/desktop.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/placement.h"
+#include "platform/window/system/styles.h"
 #include "vo/gameapp.h"
 
 namespace {

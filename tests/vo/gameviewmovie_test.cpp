@@ -5,8 +5,8 @@
 #include "gameviewtest.h"
 #include "movietest.h"
 #include "platform/window/controls/scrollbar.h"
-#include "platform/window/messages.h"
-#include "platform/window/styles.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/styles.h"
 #include "vo/moviectrl.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "gameviewtest.h"
 
 #include "graphics/dib.h"
-#include "platform/window/styles.h"
-#include "platform/window/windowtree.h"
+#include "platform/window/system/styles.h"
+#include "platform/window/system/windowtree.h"
 #include "votest.h"
 
 void CGameViewTest::SetUpFrame(CSize sizeClient, CGameView* pView, CGameFrame* pFrame, bool bInitialUpdate)

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "gamedata/gamedoc.h"
 #include "support/uidriver.h"
+#include "vo/gamedoc.h"
 #include "vo/gameframe.h"
 #include "vo/gameview.h"
 

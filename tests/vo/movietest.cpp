@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/media/videowriter.h"
-#include "platform/window/messages.h"
+#include "platform/window/system/messages.h"
 #include "vo/moviectrl.h"
 
 DWORD MovieTestPixel(int n, int x, int y)

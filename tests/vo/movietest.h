@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/media/videowriter.h"
-#include "platform/window/wnd.h"
+#include "platform/window/system/wnd.h"
 #include "support/tempdir.h"
 
 constexpr int kMovieCx = 32;

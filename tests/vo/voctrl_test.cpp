@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/window/dialog.h"
-#include "platform/window/dialogtemplate.h"
-#include "platform/window/styles.h"
-#include "platform/window/winclass.h"
+#include "platform/window/dialogs/dialog.h"
+#include "platform/window/dialogs/dialogtemplate.h"
+#include "platform/window/system/styles.h"
+#include "platform/window/system/winclass.h"
 #include "vo/voctrl.h"
 #include "votest.h"
 

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "platform/gdi/dc.h"
-#include "platform/window/styles.h"
-#include "platform/window/winclass.h"
+#include "platform/window/system/styles.h"
+#include "platform/window/system/winclass.h"
 
 COLORREF VoTestColor(int i) { return RGB((8 * i) & 0xF8, (16 * i) & 0xF8, (248 - 8 * i) & 0xF8); }
 

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "gamedata/gamedoc.h"
 #include "graphics/sprite.h"
 #include "support/uidriver.h"
+#include "vo/gamedoc.h"
 #include "vo/redrawsink.h"
 #include "vo/visualobjectlist.h"
 #include "vo/vowindow.h"

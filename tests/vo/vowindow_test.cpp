@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/sysmetrics.h"
-#include "platform/window/messages.h"
-#include "platform/window/styles.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/styles.h"
 #include "votest.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/dibsection.h"
 #include "platform/window/controls/scrollbar.h"
-#include "platform/window/messages.h"
-#include "platform/window/styles.h"
-#include "platform/window/syscolors.h"
-#include "platform/window/winclass.h"
-#include "platform/window/windowtree.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/styles.h"
+#include "platform/window/system/syscolors.h"
+#include "platform/window/system/winclass.h"
+#include "platform/window/system/windowtree.h"
 
 namespace {
 

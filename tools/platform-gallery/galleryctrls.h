@@ -13,7 +13,7 @@
 #include "platform/window/controls/static.h"
 #include "platform/window/controls/tabctrl.h"
 #include "platform/window/controls/tooltipctrl.h"
-#include "platform/window/wnd.h"
+#include "platform/window/system/wnd.h"
 
 // An owner-drawn push button in the look of the program's dialogs.
 class CGalleryOwnerButton : public CButton {

@@ -4,13 +4,13 @@
 #include <functional>
 
 #include "platform/backend/headless/headlessbackend.h"
+#include "platform/backend/keys.h"
 #include "platform/core/datapath.h"
 #include "platform/core/namedmutex.h"
-#include "platform/window/filedialog.h"
-#include "platform/window/instancechannel.h"
-#include "platform/window/keys.h"
-#include "platform/window/messagequeue.h"
-#include "platform/window/timers.h"
+#include "platform/window/dialogs/filedialog.h"
+#include "platform/window/framework/instancechannel.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/timers.h"
 
 namespace {
 

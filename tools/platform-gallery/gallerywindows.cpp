@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "platform/gdi/rgn.h"
-#include "platform/window/input.h"
-#include "platform/window/syscolors.h"
+#include "platform/window/system/input.h"
+#include "platform/window/system/syscolors.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/gdi/dc.h"
-#include "platform/window/wnd.h"
+#include "platform/window/system/wnd.h"
 
 // A window that paints itself through DrawContent on a DC clipped to its update region.
 class CGalleryPanel : public CWnd {

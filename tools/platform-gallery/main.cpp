@@ -12,10 +12,11 @@
 #include "gallerydialogs.h"
 #include "gallerywindows.h"
 #include "platform/backend/headless/headlessbackend.h"
-#include "platform/window/desktop.h"
-#include "platform/window/messagequeue.h"
-#include "platform/window/syscolors.h"
-#include "platform/window/winclass.h"
+#include "platform/window/controls/control.h"
+#include "platform/window/system/desktop.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/syscolors.h"
+#include "platform/window/system/winclass.h"
 
 namespace {
 
@@ -73,10 +74,10 @@ int Run(const char* pszScreenshot)
     if (pszScreenshot) {
         auto pBackend = std::make_unique<CHeadlessBackend>();
         pHeadless = pBackend.get();
-        CDesktop::Start(std::move(pBackend));
+        StartWindowSystem(std::move(pBackend));
     } else {
         if (RaiseRunningGallery()) return 0; // the running gallery comes forward instead
-        CDesktop::Start(CreateDisplayBackend(false));
+        StartWindowSystem(CreateDisplayBackend(false));
     }
     int nResult = 0;
     {

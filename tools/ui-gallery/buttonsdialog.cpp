@@ -4,9 +4,9 @@
 
 #include "app/quorveldlg.h"
 #include "dialogitems.h"
-#include "platform/window/dialogtemplate.h"
-#include "platform/window/messages.h"
-#include "platform/window/styles.h"
+#include "platform/window/dialogs/dialogtemplate.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/styles.h"
 
 namespace {
 

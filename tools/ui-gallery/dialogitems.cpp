@@ -1,6 +1,6 @@
 #include "dialogitems.h"
 
-#include "platform/window/styles.h"
+#include "platform/window/system/styles.h"
 
 CDialogItemTemplate StaticText(UINT nID, const char* pszText, DWORD dwAlign, RECT rc)
 {

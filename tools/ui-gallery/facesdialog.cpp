@@ -1,9 +1,9 @@
 #include "facesdialog.h"
 
 #include "backgrounds.h"
-#include "platform/window/dialogtemplate.h"
-#include "platform/window/messages.h"
-#include "platform/window/styles.h"
+#include "platform/window/dialogs/dialogtemplate.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/styles.h"
 #include "vo/voctrl.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // mouse, the other the point, and a line that shows the last report.
 #pragma once
 
-#include "platform/window/dialog.h"
+#include "platform/window/dialogs/dialog.h"
 #include "voscene.h"
 
 class CGameDoc;

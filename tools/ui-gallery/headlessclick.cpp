@@ -1,10 +1,10 @@
 #include "headlessclick.h"
 
 #include "platform/backend/headless/headlessbackend.h"
-#include "platform/window/desktop.h"
-#include "platform/window/messagequeue.h"
-#include "platform/window/windowrecord.h"
-#include "platform/window/wnd.h"
+#include "platform/window/system/desktop.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/windowrecord.h"
+#include "platform/window/system/wnd.h"
 
 void ClickInWindow(CHeadlessBackend& backend, const CWnd& wnd, CPoint ptClient)
 {

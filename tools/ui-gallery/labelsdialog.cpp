@@ -5,8 +5,8 @@
 #include "classdefaults.h"
 #include "dialogitems.h"
 #include "platform/window/controls/controldefs.h"
-#include "platform/window/dialogtemplate.h"
-#include "platform/window/styles.h"
+#include "platform/window/dialogs/dialogtemplate.h"
+#include "platform/window/system/styles.h"
 #include "ui/skinimage.h"
 
 namespace {

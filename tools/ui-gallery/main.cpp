@@ -12,11 +12,12 @@
 #include <string>
 
 #include "gallerypage.h"
-#include "gamedata/gamedoc.h"
 #include "gamefolder.h"
 #include "platform/backend/headless/headlessbackend.h"
-#include "platform/window/desktop.h"
-#include "platform/window/messagequeue.h"
+#include "platform/window/controls/control.h"
+#include "platform/window/system/desktop.h"
+#include "platform/window/system/messagequeue.h"
+#include "vo/gamedoc.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ int Run(int nPage, const char* pszScreenshot)
     if (pszScreenshot)
         pScreenshotBackend = std::make_unique<CHeadlessBackend>();
     CHeadlessBackend* pHeadless = pScreenshotBackend.get();
-    CDesktop::Start(pHeadless ? std::move(pScreenshotBackend) : CreateDisplayBackend(false));
+    StartWindowSystem(pHeadless ? std::move(pScreenshotBackend) : CreateDisplayBackend(false));
     int nResult = 0;
     {
         CGameDoc doc; // outlives the windows that show its images and lists

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "gallerypage.h"
-#include "platform/window/wnd.h"
+#include "platform/window/system/wnd.h"
 #include "vo/dibportview.h"
 #include "vo/moviectrl.h"
 

@@ -4,9 +4,9 @@
 #include "gamedata/scenario.h"
 #include "headlessclick.h"
 #include "platform/window/controls/commondefs.h"
-#include "platform/window/dialogtemplate.h"
-#include "platform/window/messagequeue.h"
-#include "platform/window/styles.h"
+#include "platform/window/dialogs/dialogtemplate.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/styles.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "gamedata/orvodata.h"
 #include "personcatalogue.h"
-#include "platform/window/dialog.h"
+#include "platform/window/dialogs/dialog.h"
 #include "ui/colortabctrl.h"
 #include "ui/gamerecordlistctrl.h"
 

@@ -4,8 +4,8 @@
 
 #include "namelabels.h"
 #include "platform/window/controls/controldefs.h"
-#include "platform/window/dialogtemplate.h"
-#include "platform/window/styles.h"
+#include "platform/window/dialogs/dialogtemplate.h"
+#include "platform/window/system/styles.h"
 #include "ui/messagedib.h"
 #include "ui/skinimage.h"
 #include "vo/voctrl.h"

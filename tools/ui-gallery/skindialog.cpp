@@ -1,8 +1,8 @@
 #include "skindialog.h"
 
 #include "platform/gdi/dc.h"
-#include "platform/window/dialogtemplate.h"
-#include "platform/window/messages.h"
+#include "platform/window/dialogs/dialogtemplate.h"
+#include "platform/window/system/messages.h"
 #include "ui/colorstatic.h"
 
 namespace {

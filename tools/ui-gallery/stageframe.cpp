@@ -1,10 +1,10 @@
 #include "stageframe.h"
 
 #include "backgrounds.h"
-#include "platform/window/messagequeue.h"
-#include "platform/window/styles.h"
-#include "platform/window/syscolors.h"
-#include "platform/window/winclass.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/styles.h"
+#include "platform/window/system/syscolors.h"
+#include "platform/window/system/winclass.h"
 #include "vo/vowindow.h"
 
 namespace {

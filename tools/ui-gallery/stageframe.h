@@ -2,7 +2,7 @@
 // faces and emblems on levels over the game's background picture, one face moving on a timer.
 #pragma once
 
-#include "platform/window/wnd.h"
+#include "platform/window/system/wnd.h"
 #include "voscene.h"
 
 class CGameDoc;

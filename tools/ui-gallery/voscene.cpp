@@ -2,11 +2,11 @@
 
 #include <map>
 
-#include "gamedata/gamedoc.h"
 #include "gamedata/packtable.h"
 #include "graphics/sprite.h"
 #include "platform/core/oblist.h"
 #include "ui/skinimage.h"
+#include "vo/gamedoc.h"
 #include "vo/visualobjectlist.h"
 #include "vo/voctrl.h"
 

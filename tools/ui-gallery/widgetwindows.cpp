@@ -1,8 +1,8 @@
 #include "widgetwindows.h"
 
 #include "platform/backend/headless/headlessbackend.h"
-#include "platform/window/messagequeue.h"
-#include "platform/window/styles.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/styles.h"
 #include "windowplace.h"
 
 namespace {

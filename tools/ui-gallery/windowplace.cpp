@@ -1,6 +1,6 @@
 #include "windowplace.h"
 
-#include "platform/window/wnd.h"
+#include "platform/window/system/wnd.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "facedata/faceslots.h"
 #include "platform/window/controls/commondefs.h"
 #include "platform/window/controls/controldefs.h"
-#include "platform/window/dialogtemplate.h"
-#include "platform/window/styles.h"
+#include "platform/window/dialogs/dialogtemplate.h"
+#include "platform/window/system/styles.h"
 #include "ui/gamedlg.h"
 #include "vo/voctrl.h"
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/window/controls/controldefs.h"
-#include "platform/window/dialogtemplate.h"
-#include "platform/window/styles.h"
+#include "platform/window/dialogs/dialogtemplate.h"
+#include "platform/window/system/styles.h"
 #include "ui/gamedlg.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include "platform/gdi/gdiobject.h"
 #include "platform/gdi/sysmetrics.h"
 #include "platform/media/mediafunctions.h"
-#include "platform/window/messagequeue.h"
-#include "platform/window/messages.h"
-#include "platform/window/styles.h"
-#include "platform/window/timers.h"
-#include "platform/window/winclass.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/styles.h"
+#include "platform/window/system/timers.h"
+#include "platform/window/system/winclass.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/media/videodecoder.h"
-#include "platform/window/wnd.h"
+#include "platform/window/system/wnd.h"
 
 // Playback finished: wParam MCI_NOTIFY_SUCCESSFUL, lParam the device ID.
 constexpr UINT MM_MCINOTIFY = 0x3B9;

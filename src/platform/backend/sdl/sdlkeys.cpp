@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "platform/backend/displaybackend.h"
-#include "platform/window/keys.h"
+#include "platform/backend/keys.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/window/controls/controldefs.h"
-#include "platform/window/wnd.h"
+#include "platform/window/system/wnd.h"
 
 class CButton : public CWnd {
     DECLARE_DYNAMIC(CButton)

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/core/types.h"
-#include "platform/window/handle.h"
+#include "platform/window/system/handle.h"
 
 using DWORD_PTR = std::uintptr_t;
 using LPRECT = RECT*;

@@ -3,12 +3,12 @@
 #include <unordered_map>
 
 #include "platform/gdi/gdiobject.h"
-#include "platform/window/messagequeue.h"
-#include "platform/window/messages.h"
-#include "platform/window/painting.h"
-#include "platform/window/syscolors.h"
-#include "platform/window/windowgeometry.h"
-#include "platform/window/windowtree.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/painting.h"
+#include "platform/window/system/syscolors.h"
+#include "platform/window/system/windowgeometry.h"
+#include "platform/window/system/windowtree.h"
 
 namespace {
 

@@ -8,9 +8,10 @@
 
 #include "platform/core/geometry.h"
 #include "platform/gdi/dc.h"
-#include "platform/window/handle.h"
-#include "platform/window/painting.h"
-#include "platform/window/styles.h"
+#include "platform/window/system/desktop.h"
+#include "platform/window/system/handle.h"
+#include "platform/window/system/painting.h"
+#include "platform/window/system/styles.h"
 
 class CControl {
 public:
@@ -78,5 +79,6 @@ private:
 void FillWithBrush(CDC& dc, const RECT& rc, HBRUSH hbr);
 // The classic raised (bPressed false) or sunken 3-D frame of a push button, two pixels deep.
 void DrawButtonFrame(CDC& dc, CRect rc, bool bPressed);
-// Registers the window classes of every control of the layer (once; later calls do nothing).
-void RegisterControlClasses();
+// Starts the window system on a backend with the classes of every control of the layer registered:
+// what a program or a test starts before it makes windows.
+CDesktop& StartWindowSystem(std::unique_ptr<DisplayBackend> pBackend);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/window/controls/controldefs.h"
-#include "platform/window/wnd.h"
+#include "platform/window/system/wnd.h"
 
 class CEdit : public CWnd {
     DECLARE_DYNAMIC(CEdit)

@@ -3,16 +3,16 @@
 // a length limit and change notifications.
 #include <algorithm>
 
+#include "platform/backend/keys.h"
 #include "platform/window/controls/control.h"
 #include "platform/window/controls/controldefs.h"
-#include "platform/window/desktop.h"
-#include "platform/window/input.h"
-#include "platform/window/keys.h"
-#include "platform/window/messagequeue.h"
-#include "platform/window/messages.h"
-#include "platform/window/syscolors.h"
-#include "platform/window/utf8.h"
-#include "platform/window/windowtree.h"
+#include "platform/window/system/desktop.h"
+#include "platform/window/system/input.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/syscolors.h"
+#include "platform/window/system/utf8.h"
+#include "platform/window/system/windowtree.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/window/controls/commondefs.h"
 #include "platform/window/controls/imagelist.h"
-#include "platform/window/wnd.h"
+#include "platform/window/system/wnd.h"
 
 class CListCtrl : public CWnd {
     DECLARE_DYNAMIC(CListCtrl)

@@ -6,11 +6,11 @@
 
 #include "platform/window/controls/controldefs.h"
 #include "platform/window/controls/scrollbar.h"
-#include "platform/window/input.h"
-#include "platform/window/messagequeue.h"
-#include "platform/window/messages.h"
-#include "platform/window/syscolors.h"
-#include "platform/window/windowtree.h"
+#include "platform/window/system/input.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/syscolors.h"
+#include "platform/window/system/windowtree.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // List view: selection by mouse and keyboard, column clicks and the click notifications.
 #include <algorithm>
 
+#include "platform/backend/keys.h"
 #include "platform/window/controls/listviewcontrol.h"
-#include "platform/window/input.h"
-#include "platform/window/keys.h"
-#include "platform/window/messagequeue.h"
-#include "platform/window/messages.h"
+#include "platform/window/system/input.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/messages.h"
 
 void CListViewControl::NotifyActivate(UINT nCode, int iItem, CPoint pt)
 {

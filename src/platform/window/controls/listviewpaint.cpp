@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "platform/window/controls/listviewcontrol.h"
-#include "platform/window/messagequeue.h"
-#include "platform/window/messages.h"
-#include "platform/window/ownerdraw.h"
-#include "platform/window/syscolors.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/ownerdraw.h"
+#include "platform/window/system/syscolors.h"
 
 namespace {
 

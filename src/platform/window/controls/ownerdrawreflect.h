@@ -2,8 +2,8 @@
 // which draws in its DrawItem.
 #pragma once
 
-#include "platform/window/messages.h"
-#include "platform/window/ownerdraw.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/ownerdraw.h"
 
 template <class TWnd> BOOL ReflectOwnerDraw(TWnd& wnd, UINT nMsg, LPARAM lParam)
 {

@@ -3,9 +3,9 @@
 
 #include "platform/window/controls/commondefs.h"
 #include "platform/window/controls/control.h"
-#include "platform/window/messagequeue.h"
-#include "platform/window/messages.h"
-#include "platform/window/syscolors.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/syscolors.h"
 
 namespace {
 

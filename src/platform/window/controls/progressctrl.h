@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/window/controls/commondefs.h"
-#include "platform/window/wnd.h"
+#include "platform/window/system/wnd.h"
 
 class CProgressCtrl : public CWnd {
     DECLARE_DYNAMIC(CProgressCtrl)

@@ -3,8 +3,8 @@
 #include "platform/window/controls/commondefs.h"
 #include "platform/window/controls/control.h"
 #include "platform/window/controls/controldefs.h"
-#include "platform/window/styles.h"
-#include "platform/window/winclass.h"
+#include "platform/window/system/styles.h"
+#include "platform/window/system/winclass.h"
 
 LRESULT ButtonWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT StaticWndProc(HWND, UINT, WPARAM, LPARAM);
@@ -14,6 +14,8 @@ LRESULT ProgressWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT ToolTipWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT TabWndProc(HWND, UINT, WPARAM, LPARAM);
 void InstallScrollBars();
+
+namespace {
 
 void RegisterControlClasses()
 {
@@ -37,4 +39,13 @@ void RegisterControlClasses()
         RegisterClass(&wc);
     }
     InstallScrollBars();
+}
+
+} // namespace
+
+CDesktop& StartWindowSystem(std::unique_ptr<DisplayBackend> pBackend)
+{
+    CDesktop& desk = CDesktop::Start(std::move(pBackend));
+    RegisterControlClasses();
+    return desk;
 }

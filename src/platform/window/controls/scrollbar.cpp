@@ -9,15 +9,15 @@
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/sysmetrics.h"
-#include "platform/window/desktop.h"
-#include "platform/window/input.h"
-#include "platform/window/messagequeue.h"
-#include "platform/window/messages.h"
-#include "platform/window/painting.h"
-#include "platform/window/syscolors.h"
-#include "platform/window/timers.h"
-#include "platform/window/windowgeometry.h"
-#include "platform/window/windowtree.h"
+#include "platform/window/system/desktop.h"
+#include "platform/window/system/input.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/painting.h"
+#include "platform/window/system/syscolors.h"
+#include "platform/window/system/timers.h"
+#include "platform/window/system/windowgeometry.h"
+#include "platform/window/system/windowtree.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // range, page and position, and the WM_HSCROLL/WM_VSCROLL messages that arrows, track and thumb send.
 #pragma once
 
-#include "platform/window/handle.h"
+#include "platform/window/system/handle.h"
 
 constexpr int SB_HORZ = 0;
 constexpr int SB_VERT = 1;

@@ -2,10 +2,10 @@
 // WM_CTLCOLORSTATIC answer, optionally owner-drawn and reporting clicks (SS_NOTIFY).
 #include "platform/window/controls/control.h"
 #include "platform/window/controls/controldefs.h"
-#include "platform/window/messagequeue.h"
-#include "platform/window/messages.h"
-#include "platform/window/ownerdraw.h"
-#include "platform/window/windowtree.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/ownerdraw.h"
+#include "platform/window/system/windowtree.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/keys.h"
 #include "platform/window/controls/commondefs.h"
-#include "platform/window/controls/tabctrl.h"
 #include "platform/window/controls/control.h"
 #include "platform/window/controls/controldefs.h"
-#include "platform/window/input.h"
-#include "platform/window/keys.h"
-#include "platform/window/messagequeue.h"
-#include "platform/window/messages.h"
-#include "platform/window/ownerdraw.h"
-#include "platform/window/syscolors.h"
-#include "platform/window/windowtree.h"
+#include "platform/window/controls/tabctrl.h"
+#include "platform/window/system/input.h"
+#include "platform/window/system/messagequeue.h"
+#include "platform/window/system/messages.h"
+#include "platform/window/system/ownerdraw.h"
+#include "platform/window/system/syscolors.h"
+#include "platform/window/system/windowtree.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/window/controls/commondefs.h"
-#include "platform/window/wnd.h"
+#include "platform/window/system/wnd.h"
 
 constexpr UINT ODT_TAB = 101;
 

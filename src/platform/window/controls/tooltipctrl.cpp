@@ -1,7 +1,7 @@
 #include "platform/window/controls/tooltipctrl.h"
 
-#include "platform/window/styles.h"
-#include "platform/window/windowtree.h"
+#include "platform/window/system/styles.h"
+#include "platform/window/system/windowtree.h"
 
 IMPLEMENT_DYNAMIC(CToolTipCtrl, CWnd)
 

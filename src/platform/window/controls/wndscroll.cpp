@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "platform/window/controls/scrollbar.h"
-#include "platform/window/wnd.h"
+#include "platform/window/system/wnd.h"
 
 BOOL CWnd::SetScrollInfo(int nBar, SCROLLINFO* pScrollInfo, BOOL bRedraw)
 {
