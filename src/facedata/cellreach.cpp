@@ -40,7 +40,7 @@ bool CCellReach::FindEarliest(int b, int g, int r, ColourLeader& earliest)
         return n >= 0;
     }
     for (const NumberedLeader& l : LeadersOf(b, g, r).leaders)
-        if (Near(l.leader, b, g, r, 0)) {
+        if (l.leader.Reaches(b, g, r, 0, m_grid.GetTolerance())) {
             earliest = l.leader;
             return true;
         }
@@ -62,7 +62,7 @@ CCellReach::CCellLeaders& CCellReach::LeadersOf(int b0, int g0, int r0)
         Gather(cell.leaders, b, g, r, side - 1);
     } else {
         for (size_t n = cell.nSeen; n < nCount; ++n)
-            if (Near(m_grid[n], b, g, r, side - 1))
+            if (m_grid[n].Reaches(b, g, r, side - 1, m_grid.GetTolerance()))
                 cell.leaders.push_back({static_cast<std::uint32_t>(n), m_grid[n]});
     }
     cell.nSeen = nCount;
@@ -74,11 +74,4 @@ void CCellReach::Gather(std::vector<NumberedLeader>& leaders, int b, int g, int 
     leaders.clear();
     m_grid.ForEachReaching(b, g, r, size, [&](size_t n) { leaders.push_back({static_cast<std::uint32_t>(n), m_grid[n]}); });
     std::sort(leaders.begin(), leaders.end());
-}
-
-bool CCellReach::Near(const ColourLeader& l, int b, int g, int r, int size) const
-{
-    const int t = m_grid.GetTolerance();
-    return l.b >= b - t && l.b <= b + size + t && l.g >= g - t && l.g <= g + size + t && l.r >= r - t &&
-           l.r <= r + size + t;
 }

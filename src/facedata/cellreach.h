@@ -38,7 +38,6 @@ private:
     CCellLeaders& LeadersOf(int b0, int g0, int r0);
     // The leaders within the tolerance of some colour of the box from (b, g, r) to (b + size, ...), sorted.
     void Gather(std::vector<NumberedLeader>& leaders, int b, int g, int r, int size) const;
-    bool Near(const ColourLeader& l, int b, int g, int r, int size) const;
 
     const CLeaderGrid& m_grid;
     MemoryArray<std::uint32_t> m_listOf; // per cell, 1 + its list in m_cells, or 0; null below 7

@@ -141,7 +141,7 @@ private:
     static constexpr std::uint32_t kBlocks = 64 * 64 * 64;
     static constexpr std::uint32_t kComplete = 0x80000000;  // beside a page whose colours all have their answer
     static constexpr std::uint32_t kNoPage = 0;  // the page of blocks without one: nothing known
-    static constexpr std::uint32_t kFirstOwnPage = 1 + 256;  // after it, the uniform pages
+    static constexpr std::uint32_t kFirstOwnPage = 1 + 256;  // after kNoPage and the uniform pages
     static constexpr BYTE kFewVisits = 4;
     static constexpr std::uint64_t kAllKnown = ~std::uint64_t{0};
 
@@ -196,21 +196,16 @@ private:
     std::uint32_t ResolveBlock(int b0, int g0, int r0)
     {
         const std::vector<NumberedLeader>& candidates = m_cellReach.Candidates(b0, g0, r0);
-        auto l = std::find_if(candidates.begin(), candidates.end(), [&](const NumberedLeader& c) { return Reaches(c.leader, b0, g0, r0); });
+        const int t = m_grid.GetTolerance();
+        auto l = std::find_if(candidates.begin(), candidates.end(),
+                              [&](const NumberedLeader& c) { return c.leader.Reaches(b0, g0, r0, 3, t); });
         if (l != candidates.end() && Covers(l->leader, b0, g0, r0)) return UniformPage(l->leader.index);
         const auto page = static_cast<std::uint32_t>(m_known.size());
         m_answers.resize(m_answers.size() + kPageSize);
         std::uint64_t& known = m_known.emplace_back(0);
         for (; l != candidates.end() && known != kAllKnown; ++l)
-            if (Reaches(l->leader, b0, g0, r0)) FillReached(page * kPageSize, known, b0, g0, r0, l->leader);
+            if (l->leader.Reaches(b0, g0, r0, 3, t)) FillReached(page * kPageSize, known, b0, g0, r0, l->leader);
         return page;
-    }
-
-    // Whether the leader is within the tolerance of some colour of the block at (b0, g0, r0).
-    bool Reaches(const ColourLeader& l, int b0, int g0, int r0) const
-    {
-        const int t = m_grid.GetTolerance();
-        return Within(l.b, b0 - t, b0 + 3 + t) && Within(l.g, g0 - t, g0 + 3 + t) && Within(l.r, r0 - t, r0 + 3 + t);
     }
 
     // Whether the leader is within the tolerance of every colour of the block at (b0, g0, r0).

@@ -16,6 +16,14 @@
 struct ColourLeader {
     BYTE b, g, r;
     BYTE index; // its nearest face colour
+
+    // Whether the leader is within the tolerance t of some colour of the box from (b0, g0, r0) to
+    // (b0 + size, g0 + size, r0 + size).
+    bool Reaches(int b0, int g0, int r0, int size, int t) const
+    {
+        return Near(b, b0, size, t) && Near(g, g0, size, t) && Near(r, r0, size, t);
+    }
+    static bool Near(int v, int lo, int size, int t) { return v >= lo - t && v <= lo + size + t; }
 };
 
 class CLeaderGrid {
@@ -58,7 +66,7 @@ public:
                 for (std::uint64_t run = Occupied(first, sr.last - sr.first + 1); run != 0; run &= run - 1) {
                     const size_t n = m_cells.get()[first + static_cast<size_t>(__builtin_ctzll(run))];
                     const ColourLeader& l = m_leaders[n];
-                    if (Near(l.b, b, size, t) && Near(l.g, g, size, t) && Near(l.r, r, size, t)) f(n);
+                    if (l.Reaches(b, g, r, size, t)) f(n);
                 }
             }
     }
@@ -81,7 +89,6 @@ private:
         if (shift + static_cast<size_t>(count) > 64) bits |= m_occupied[word + 1] << (64 - shift);
         return count == 64 ? bits : bits & ((std::uint64_t{1} << count) - 1);
     }
-    static bool Near(int v, int lo, int size, int t) { return v >= lo - t && v <= lo + size + t; }
     size_t CellIndex(int cb, int cg, int cr) const
     {
         return (static_cast<size_t>(cb) * m_nCells + static_cast<size_t>(cg)) * m_nCells + static_cast<size_t>(cr);
