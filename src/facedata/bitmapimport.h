@@ -2,8 +2,6 @@
 // the whole-number enlargement to at least the large face's size.
 #pragma once
 
-#include <vector>
-
 #include "facedata/decodedpicture.h"
 #include "facedata/faceprogress.h"
 #include "facedata/nearestcolour.h"
