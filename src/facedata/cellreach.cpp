@@ -50,7 +50,7 @@ bool CCellReach::FindEarliest(int b, int g, int r, ColourLeader& earliest)
 CCellReach::CCellLeaders& CCellReach::LeadersOf(int b0, int g0, int r0)
 {
     const int side = m_grid.GetCellSide();
-    const int b = b0 / side * side, g = g0 / side * side, r = r0 / side * side;
+    const int b = m_grid.CellStart(b0), g = m_grid.CellStart(g0), r = m_grid.CellStart(r0);
     std::uint32_t& list = m_listOf.get()[m_grid.CellOf(b0, g0, r0)];
     if (list == 0) {
         m_cells.emplace_back();

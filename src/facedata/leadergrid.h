@@ -39,6 +39,8 @@ public:
     size_t GetCellCount() const { return static_cast<size_t>(m_nCells) * m_nCells * m_nCells; }
     // The cell holding a colour, as an index below GetCellCount.
     size_t CellOf(int b, int g, int r) const { return CellIndex(m_cellOf[b], m_cellOf[g], m_cellOf[r]); }
+    // The first channel value of the cell holding v.
+    int CellStart(int v) const { return m_cellOf[v] * (m_nTolerance + 1); }
 
     // The number (in walk order) of the earliest leader within the tolerance of the colour, or -1.
     long FindEarliest(int b, int g, int r) const
