@@ -14,7 +14,7 @@ union SDL_Event;
 
 class CSdlBackend : public DisplayBackend {
 public:
-    // Null when SDL's video system cannot start.
+    // Null when SDL2 cannot be loaded or its video system cannot start.
     static std::unique_ptr<CSdlBackend> Create();
     ~CSdlBackend() override;
 

@@ -1,7 +1,6 @@
 // SDL2 and Xlib are opened by soname when the sdl backend starts: headless runs (tests, scripts,
 // screenshots, --help and --version) never load them, nor the sound, Wayland and X libraries they
-// bring. The sdl backend calls SDL and Xlib by their own names; sdllibraries.cpp defines those
-// names and passes each call on to the library.
+// bring. The backend calls their functions through the table of sdlfunctions.h.
 #pragma once
 
 #include <string>
