@@ -4,124 +4,14 @@
 // 16-bit grid picture. Needs quorvel-demo-game built beside the benchmark.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "app/facegrid.h"
-#include "app/orvodoc.h"
-#include "app/quorvelapp.h"
-#include "app/quorveldlg.h"
-#include "facedata/facebackup.h"
-#include "gamedata/gametables.h"
-#include "gamedata/packstore.h"
-#include "gamedata/scenario.h"
+#include "editscreen.h"
 #include "platform/backend/headless/headlessbackend.h"
-#include "platform/core/datapath.h"
-#include "platform/window/controls/control.h"
-#include "platform/window/system/desktop.h"
-#include "platform/window/system/messagequeue.h"
-#include "platform/window/system/styles.h"
 
 namespace {
-
-// A demo game in a scratch folder, removed afterwards.
-class CDemoGame {
-public:
-    CDemoGame() : m_folder(std::filesystem::temp_directory_path() / "quorveldlg-bench")
-    {
-        const std::filesystem::path tool = std::filesystem::path(GetProgramPath().GetString()).parent_path() /
-                                           "quorvel-demo-game";
-        std::string command("\"");
-        command.append(tool.string()).append("\" \"").append(Game()).append("\" >/dev/null");
-        m_bMade = std::system(command.c_str()) == 0 && std::filesystem::create_directories(Faces());
-    }
-    ~CDemoGame() { std::filesystem::remove_all(m_folder); }
-    bool IsMade() const { return m_bMade; }
-    std::string Game() const { return (m_folder / "game").string() + "/"; }
-    std::string Faces() const { return Game() + "QUILLBAY/"; }
-
-private:
-    std::filesystem::path m_folder;
-    bool m_bMade = false;
-};
-
-// The editor's data and the face edit dialog in a main window on a headless screen.
-class CEditScreen {
-public:
-    explicit CEditScreen(const CDemoGame& game)
-    {
-        auto pBackend = std::make_unique<CHeadlessBackend>();
-        m_pBackend = pBackend.get();
-        StartWindowSystem(std::move(pBackend));
-        SetDataFolders(game.Game().c_str(), game.Faces().c_str());
-        // Each run of the benchmark reads the game afresh.
-        ResetGameTables();
-        GetPalettePackStore().FreeBuffer();
-        if (!m_app.m_fonts.CreateAppFonts() || !CreateFaceBackup() || !m_doc.OnNewDocument())
-            return;
-        LoadScenario(m_doc.m_data);
-        ReloadSmallFaces();
-        m_frame.CreateEx(0, nullptr, "Orvo", WS_POPUP | WS_VISIBLE, 0, 0, FACE_EDIT_WIDTH, FACE_EDIT_HEIGHT, nullptr, 0);
-        m_view.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, FACE_EDIT_WIDTH, FACE_EDIT_HEIGHT), &m_frame,
-                        0xE900);
-        m_app.m_pMainWnd = &m_frame;
-        m_pDlg.reset(CQuorvelDlg::CreateInView(&m_view));
-        RunUntilIdle();
-    }
-    ~CEditScreen()
-    {
-        m_pDlg.reset();
-        m_frame.DestroyWindow();
-        CDesktop::Stop();
-    }
-    CQuorvelDlg* Dlg() const { return m_pDlg.get(); }
-
-    // Down and up on the button's centre (a second apart from the last click), then everything the
-    // click causes up to the presented frame.
-    void Click(int nID)
-    {
-        CRect rc;
-        m_pDlg->GetDlgItem(nID)->GetWindowRect(&rc);
-        BackendEvent ev;
-        ev.window = TopWindowAt(rc.CenterPoint());
-        ev.pt = rc.CenterPoint();  // the main window stands at the screen's origin
-        m_pBackend->AdvanceTime(1000);
-        for (BackendEventType type : {BackendEventType::MouseMove, BackendEventType::MouseDown, BackendEventType::MouseUp}) {
-            ev.type = type;
-            ev.button = type == BackendEventType::MouseMove ? MouseButton::None : MouseButton::Left;
-            m_pBackend->InjectEvent(ev);
-        }
-        RunUntilIdle();
-    }
-
-private:
-    NativeWindowId TopWindowAt(CPoint pt) const
-    {
-        const auto& order = m_pBackend->GetZOrder();
-        for (auto it = order.rbegin(); it != order.rend(); ++it) {
-            const CHeadlessBackend::NativeWindow* pWindow = m_pBackend->FindWindow(*it);
-            if (pWindow->bVisible && pWindow->rc.PtInRect(pt))
-                return *it;
-        }
-        return 0;
-    }
-    static void RunUntilIdle()
-    {
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-            if (!CWnd::WalkPreTranslateTree(nullptr, &msg))
-                DispatchMessage(&msg);
-    }
-
-    CHeadlessBackend* m_pBackend = nullptr;
-    CQuorvelApp m_app;
-    COrvoDoc m_doc;
-    CWnd m_frame;
-    CWnd m_view;
-    std::unique_ptr<CQuorvelDlg> m_pDlg;
-};
 
 void FaceEditPageChange(benchmark::State& state)
 {
@@ -130,7 +20,7 @@ void FaceEditPageChange(benchmark::State& state)
         state.SkipWithError("quorvel-demo-game did not run");
         return;
     }
-    CEditScreen screen(game);
+    CEditScreen screen(game, std::make_unique<CHeadlessBackend>());
     if (!screen.Dlg()) {
         state.SkipWithError("no face edit dialog");
         return;

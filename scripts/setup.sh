@@ -9,6 +9,7 @@ packages=(
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-powerline
   googletest libgtest-dev libbenchmark-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+  xvfb xdotool openbox
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-dev)

@@ -38,6 +38,13 @@ CDialogTemplate RadioTemplate()
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override { RegisterTestButtonClass(); }
+    // The plain dialog, modeless, shown and painted.
+    void ShowPlain(CDialog& dlg)
+    {
+        ASSERT_TRUE(dlg.Create(kPlainID, nullptr));
+        dlg.ShowWindow(SW_SHOW);
+        m_driver.RunUntilIdle();
+    }
     CUiDriver m_driver;
     CScopedTemplate m_plain{PlainTemplate(kPlainID)};
     CScopedTemplate m_radio{RadioTemplate()};
@@ -147,9 +154,7 @@ TEST_F(DialogTest, RadioButtonsAndArrowsStayInTheirGroup)
 TEST_F(DialogTest, TabAndShiftTabCycleThroughTabStops)
 {
     CDialog dlg;
-    ASSERT_TRUE(dlg.Create(kPlainID, nullptr));
-    dlg.ShowWindow(SW_SHOW);
-    m_driver.RunUntilIdle();
+    ASSERT_NO_FATAL_FAILURE(ShowPlain(dlg));
     const HWND hOK = dlg.GetDlgItem(IDOK)->GetSafeHwnd();
     const HWND hCancel = dlg.GetDlgItem(IDCANCEL)->GetSafeHwnd();
     const HWND hMore = dlg.GetDlgItem(kNestID)->GetSafeHwnd();
@@ -233,4 +238,27 @@ TEST_F(DialogTest, ModelessEndDialogHides)
     m_driver.PressKey(VK_ESCAPE);
     EXPECT_NE(dlg.GetSafeHwnd(), nullptr);
     EXPECT_FALSE(dlg.IsWindowVisible());
+}
+
+TEST_F(DialogTest, FocusReturnsToItsControlWhenTheDialogIsActiveAgain)
+{
+    CDialog dlg;
+    ASSERT_NO_FATAL_FAILURE(ShowPlain(dlg));
+    const HWND hOK = dlg.GetDlgItem(IDOK)->GetSafeHwnd();
+    const HWND hCancel = dlg.GetDlgItem(IDCANCEL)->GetSafeHwnd();
+    // A control disabled meanwhile cannot take it back; the first tab stop does.
+    for (const bool bDisableMeanwhile : {false, true}) {
+        ::SetFocus(hCancel);
+        CDialog other;
+        ASSERT_TRUE(other.Create(kRadioID, &dlg));
+        other.ShowWindow(SW_SHOW);
+        m_driver.RunUntilIdle();
+        ASSERT_TRUE(::IsChild(other.GetSafeHwnd(), GetFocus()));
+        ::EnableWindow(hCancel, bDisableMeanwhile ? FALSE : TRUE);
+        other.DestroyWindow();
+        m_driver.RunUntilIdle();
+        EXPECT_EQ(GetActiveWindow(), dlg.GetSafeHwnd());
+        EXPECT_EQ(GetFocus(), bDisableMeanwhile ? hOK : hCancel) << bDisableMeanwhile;
+        ::EnableWindow(hCancel, TRUE);
+    }
 }

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/namedmutex.h"
+#include "platform/gdi/gdiobject.h"
+#include "platform/gdi/dc.h"
+#include "platform/window/system/painting.h"
+#include "platform/window/system/winclass.h"
 #include "platform/window/framework/doctemplate.h"
 #include "platform/window/framework/document.h"
 #include "platform/window/framework/frame.h"
@@ -44,8 +48,15 @@ public:
 };
 IMPLEMENT_DYNCREATE(CTestView, CView)
 
+// A frame whose window class erases in black.
 class CTestFrame : public CFrameWnd {
     DECLARE_DYNCREATE(CTestFrame)
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override
+    {
+        cs.lpszClass = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, nullptr, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+        return CFrameWnd::PreCreateWindow(cs);
+    }
 };
 IMPLEMENT_DYNCREATE(CTestFrame, CFrameWnd)
 
@@ -103,6 +114,32 @@ TEST_F(WinAppTest, NoArgumentsMakeANewDocumentWithFrameAndView)
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
     EXPECT_EQ(CTestDoc::s_nDeleted, 1);
     EXPECT_FALSE(m_driver.RunUntilIdle()); // the main frame's end quits the loop
+}
+
+// A child of the view (the view clips its children) paints green once; a repaint of the frame must
+// leave it alone.
+TEST_F(WinAppTest, FrameRepaintLeavesTheViewsChildrenAlone)
+{
+    CTestApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CFrameWnd* pFrame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    ASSERT_NE(pFrame, nullptr);
+    CView* pView = pFrame->GetActiveView();
+    pView->ModifyStyle(0, WS_CLIPCHILDREN);
+    CWnd child;
+    ASSERT_TRUE(child.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 40, 40), pView, 1));
+    m_driver.RunUntilIdle();
+    CDC* pDC = child.GetDC();
+    const CRect rcChild(0, 0, 30, 30);
+    pDC->FillSolidRect(&rcChild, RGB(0, 255, 0));
+    child.ReleaseDC(pDC);
+    m_driver.RunUntilIdle();
+    ASSERT_EQ(m_driver.ShownPixel(child.m_hWnd, CPoint(5, 5)), 0x00FF00u);
+    pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    m_driver.RunUntilIdle();
+    EXPECT_EQ(m_driver.ShownPixel(child.m_hWnd, CPoint(5, 5)), 0x00FF00u);
+    child.DestroyWindow();
+    pFrame->SendMessage(WM_CLOSE);
 }
 
 TEST_F(WinAppTest, AFailingNewDocumentLeavesNothing)

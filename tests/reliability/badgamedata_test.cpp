@@ -17,7 +17,7 @@
 
 #include "facedata/facelayout.h"
 #include "gamedata/packtable.h"
-#include "reliability/demogame.h"
+#include "support/demogame.h"
 #include "support/runtool.h"
 #include "support/scopedenv.h"
 #include "support/tempdir.h"

@@ -23,7 +23,7 @@
 #include "gamedata/packstore.h"
 #include "graphics/dibpal.h"
 #include "platform/core/datapath.h"
-#include "reliability/demogame.h"
+#include "support/demogame.h"
 #include "support/previewhost.h"
 #include "support/tempdir.h"
 

@@ -1,12 +1,15 @@
 #include "support/runtool.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <sstream>
 #include <thread>
 
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/core/datapath.h"
 
@@ -29,10 +32,7 @@ int RunProgram(const std::string& path, std::vector<std::string> args, const std
     return RunProgramWithin(0, path, std::move(args), errPath, outPath);
 }
 
-namespace {
-
-// Waits for the child; with a limit, kills it once nSeconds have passed.
-int WaitForChild(pid_t pid, int nSeconds)
+int WaitForProgram(pid_t pid, int nSeconds)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(nSeconds);
     int status = 0;
@@ -49,10 +49,15 @@ int WaitForChild(pid_t pid, int nSeconds)
     return done >= 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-} // namespace
-
 int RunProgramWithin(int nSeconds, const std::string& path, std::vector<std::string> args, const std::string& errPath,
                      const std::string& outPath)
+{
+    const pid_t pid = SpawnProgram(path, std::move(args), errPath, outPath);
+    return pid > 0 ? WaitForProgram(pid, nSeconds) : -1;
+}
+
+pid_t SpawnProgram(const std::string& path, std::vector<std::string> args, const std::string& errPath,
+                   const std::string& outPath)
 {
     args.insert(args.begin(), path);
     std::vector<char*> argv;
@@ -68,5 +73,17 @@ int RunProgramWithin(int nSeconds, const std::string& path, std::vector<std::str
     pid_t pid = -1;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    return spawned == 0 ? WaitForChild(pid, nSeconds) : -1;
+    return spawned == 0 ? pid : -1;
+}
+
+std::string FindOnPath(const std::string& name)
+{
+    const char* pszPath = getenv("PATH");
+    std::stringstream folders(pszPath ? pszPath : "");
+    std::string folder;
+    while (std::getline(folders, folder, ':')) {
+        const std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return {};
 }

@@ -88,6 +88,8 @@ public:
     virtual void MinimizeNativeWindow(NativeWindowId id) = 0;
     virtual void RestoreNativeWindow(NativeWindowId id) = 0;
     virtual void RaiseNativeWindow(NativeWindowId id) = 0;
+    // The window takes the keyboard (the program activated it).
+    virtual void FocusNativeWindow(NativeWindowId id) = 0;
     virtual void SetNativeWindowTitle(NativeWindowId id, const std::string& strTitle) = 0;
     // 32-bit 0x00RRGGBB pixels, top row first.
     virtual void SetNativeWindowIcon(NativeWindowId id, const DWORD* pPixels, int cx, int cy) = 0;

@@ -29,6 +29,7 @@ public:
     void MinimizeNativeWindow(NativeWindowId id) override;
     void RestoreNativeWindow(NativeWindowId id) override;
     void RaiseNativeWindow(NativeWindowId id) override;
+    void FocusNativeWindow(NativeWindowId) override {} // the keyboard goes to the program's focus anyway
     void SetNativeWindowTitle(NativeWindowId id, const std::string& strTitle) override;
     void SetNativeWindowIcon(NativeWindowId, const DWORD*, int, int) override {}
     void FlashNativeWindow(NativeWindowId id, bool bInvert) override;

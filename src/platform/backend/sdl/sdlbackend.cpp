@@ -22,7 +22,7 @@ MouseButton ButtonFromSdl(Uint8 n)
 SDL_Surface* WrapPixels(const DWORD* pPixels, int cx, int cy, int nPitch)
 {
     return g_sdl.SDL_CreateRGBSurfaceWithFormatFrom(const_cast<DWORD*>(pPixels), cx, cy, 32, nPitch * 4,
-                                              SDL_PIXELFORMAT_RGB888);
+                                                    SDL_PIXELFORMAT_RGB888);
 }
 
 bool TranslateWindowEvent(const SDL_WindowEvent& w, BackendEvent& ev)
@@ -60,6 +60,7 @@ std::unique_ptr<CSdlBackend> CSdlBackend::Create()
     g_sdl.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A click that activates a window is also a click, as the program expects (SDL would drop it).
     g_sdl.SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    IgnoreX11Errors();
     if (g_sdl.SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     g_sdl.SDL_StartTextInput();
     return std::unique_ptr<CSdlBackend>(new CSdlBackend());
@@ -85,7 +86,7 @@ NativeWindowId CSdlBackend::CreateNativeWindow(const CRect& rcScreen, const std:
     const Uint32 flags = SDL_WINDOW_HIDDEN | (style.bCaption ? 0 : SDL_WINDOW_BORDERLESS) |
                          (style.bTip ? SDL_WINDOW_TOOLTIP | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR : 0);
     SDL_Window* pWindow = g_sdl.SDL_CreateWindow(strTitle.c_str(), rcScreen.left, rcScreen.top,
-                                           std::max(1, rcScreen.Width()), std::max(1, rcScreen.Height()), flags);
+                                                 std::max(1, rcScreen.Width()), std::max(1, rcScreen.Height()), flags);
     if (!pWindow) return 0;
     const NativeWindowId id = static_cast<NativeWindowId>(g_sdl.SDL_GetWindowID(pWindow));
     const CNativeWindow& w = m_windows[id] = CNativeWindow{pWindow, style.bCaption, style.owner,
@@ -209,6 +210,12 @@ void CSdlBackend::RaiseNativeWindow(NativeWindowId id)
 {
     SDL_Window* p = Lookup(id);
     if (p && !RaiseX11Window(p)) g_sdl.SDL_RaiseWindow(p);
+}
+
+void CSdlBackend::FocusNativeWindow(NativeWindowId id)
+{
+    SDL_Window* p = Lookup(id);
+    if (p && (g_sdl.SDL_GetWindowFlags(p) & SDL_WINDOW_SHOWN)) g_sdl.SDL_SetWindowInputFocus(p);
 }
 
 void CSdlBackend::SetNativeWindowTitle(NativeWindowId id, const std::string& strTitle)

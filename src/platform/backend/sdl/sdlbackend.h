@@ -1,7 +1,6 @@
 // The sdl backend: each native window is an SDL window whose surface receives the presented pixels.
 #pragma once
 
-#include <SDL_stdinc.h>
 #include <deque>
 #include <map>
 
@@ -28,6 +27,7 @@ public:
     void MinimizeNativeWindow(NativeWindowId id) override;
     void RestoreNativeWindow(NativeWindowId id) override;
     void RaiseNativeWindow(NativeWindowId id) override;
+    void FocusNativeWindow(NativeWindowId id) override;
     void SetNativeWindowTitle(NativeWindowId id, const std::string& strTitle) override;
     void SetNativeWindowIcon(NativeWindowId id, const DWORD* pPixels, int cx, int cy) override;
     void FlashNativeWindow(NativeWindowId id, bool bInvert) override;
@@ -49,7 +49,7 @@ private:
         NativeWindowId owner = 0;
         X11WindowFunctions functions;
         CPoint ptAsked;          // where the program last put it
-        Uint32 dwPlacingUntil = 0; // newly shown: the frame's size is awaited until then (0: not)
+        DWORD dwPlacingUntil = 0; // newly shown: the frame's size is awaited until then (0: not)
         bool bPlaceReported = false; // the window manager has reported where it put it
     };
     SDL_Window* Lookup(NativeWindowId id) const;
@@ -68,5 +68,5 @@ private:
     std::map<CursorShape, SDL_Cursor*> m_cursors;
     std::deque<BackendEvent> m_pending; // made here, handed out before SDL's
     mutable CRect m_rcWorkArea;
-    mutable Uint32 m_dwWorkAreaTime = 0; // when m_rcWorkArea was read (0: never)
+    mutable DWORD m_dwWorkAreaTime = 0; // when m_rcWorkArea was read (0: never)
 };

@@ -38,7 +38,8 @@ void SetX11WindowFunctions(SDL_Window* pWindow, const X11WindowFunctions& f)
     if (f.bMinimizable) functions |= MWM_FUNC_MINIMIZE, decorations |= MWM_DECOR_MINIMIZE;
     const long hints[5] = {MWM_HINTS_FUNCTIONS | MWM_HINTS_DECORATIONS, functions, decorations, 0, 0};
     const Atom atom = g_x11.XInternAtom(pDisplay, "_MOTIF_WM_HINTS", False);
-    g_x11.XChangeProperty(pDisplay, window, atom, atom, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(hints), 5);
+    g_x11.XChangeProperty(pDisplay, window, atom, atom, 32, PropModeReplace,
+                          reinterpret_cast<const unsigned char*>(hints), 5);
     g_x11.XFlush(pDisplay);
 }
 
@@ -61,10 +62,16 @@ bool RaiseX11Window(SDL_Window* pWindow)
     return true;
 }
 
+void IgnoreX11Errors()
+{
+    g_x11.XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+}
+
 #else
 
 void SetX11WindowFunctions(SDL_Window*, const X11WindowFunctions&) {}
 void SetX11TransientFor(SDL_Window*, SDL_Window*) {}
 bool RaiseX11Window(SDL_Window*) { return false; }
+void IgnoreX11Errors() {}
 
 #endif

@@ -18,3 +18,7 @@ void SetX11TransientFor(SDL_Window* pWindow, SDL_Window* pOwner);
 // Puts the window above the others without giving it the focus (SDL's raise also activates it).
 // False on other video drivers.
 bool RaiseX11Window(SDL_Window* pWindow);
+// X errors come late and name windows already gone (a message to a window just destroyed); Xlib's
+// default would end the process for them. They are dropped instead. Called before SDL opens the
+// display: SDL passes errors on to the handler it found and puts that one back when it ends.
+void IgnoreX11Errors();

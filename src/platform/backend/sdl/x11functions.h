@@ -10,7 +10,8 @@
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xlib.h>
 #define X11_FUNCTIONS(X)                                                                                      \
-    X(SDL_GetWindowWMInfo) X(XChangeProperty) X(XFlush) X(XInternAtom) X(XRaiseWindow) X(XSetTransientForHint)
+    X(SDL_GetWindowWMInfo) X(XChangeProperty) X(XFlush) X(XInternAtom) X(XRaiseWindow) X(XSetErrorHandler)    \
+    X(XSetTransientForHint)
 #else
 #define X11_FUNCTIONS(X)
 #endif

@@ -199,16 +199,31 @@ LRESULT CDialog::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam)
     case DM_GETDEFID: return m_nDefID ? MAKELONG(m_nDefID, DC_HASDEFID) : 0;
     case DM_SETDEFID: SetDefID(static_cast<UINT>(wParam)); return TRUE;
     case WM_ACTIVATE:
-        if (LOWORD(wParam) != WA_INACTIVE && !::IsChild(m_hWnd, ::GetFocus())) {
-            if (HWND hFirst = GetNextDlgTabItem(m_hWnd, nullptr, FALSE)) {
-                FocusDlgControl(hFirst);
-                return 0;
-            }
-        }
+        if (OnDialogActivate(LOWORD(wParam) != WA_INACTIVE)) return 0;
         break;
     default: break;
     }
     return CWnd::WindowProc(nMsg, wParam, lParam);
+}
+
+// The control that had the focus when the dialog lost the activation gets it back; else the first tab stop.
+BOOL CDialog::OnDialogActivate(bool bActive)
+{
+    const HWND hFocus = ::GetFocus();
+    if (!bActive) {
+        if (::IsChild(m_hWnd, hFocus)) m_hWndFocusSaved = hFocus;
+        return FALSE;
+    }
+    if (::IsChild(m_hWnd, hFocus)) return FALSE;
+    const HWND hSaved = m_hWndFocusSaved;
+    m_hWndFocusSaved = nullptr;
+    if (::IsChild(m_hWnd, hSaved) && ::IsWindowVisible(hSaved) && ::IsWindowEnabled(hSaved)) {
+        ::SetFocus(hSaved);
+        return TRUE;
+    }
+    const HWND hFirst = GetNextDlgTabItem(m_hWnd, nullptr, FALSE);
+    if (hFirst) FocusDlgControl(hFirst);
+    return hFirst != nullptr;
 }
 
 void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)

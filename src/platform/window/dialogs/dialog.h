@@ -71,12 +71,14 @@ private:
     BOOL CreateControls(const CDialogTemplate& tmpl);
     void InitDialog();
     int RunModalLoop();
+    BOOL OnDialogActivate(bool bActive);
 
     CFont m_font;
     UINT m_nDefID = 0;
     BOOL m_bModal = FALSE;
     BOOL m_bEndModal = FALSE;
     int m_nModalResult = -1;
+    HWND m_hWndFocusSaved = nullptr; // the focused control while another window is active
 };
 
 // The dialog keys for a message of hDlg or one of its controls: TRUE when the message was used.

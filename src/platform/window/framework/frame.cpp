@@ -22,6 +22,10 @@ BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
     return TRUE;
 }
 
+// The active view paints the whole client area itself; erasing under it would paint over the view's
+// own children, which are not redrawn afterwards.
+BOOL CFrameWnd::OnEraseBkgnd(CDC* pDC) { return m_pViewActive ? TRUE : CWnd::OnEraseBkgnd(pDC); }
+
 int CFrameWnd::OnCreate(LPCREATESTRUCT lpcs)
 {
     if (CWnd::OnCreate(lpcs) == -1) return -1;

@@ -37,6 +37,7 @@ protected:
     int OnCreate(LPCREATESTRUCT lpcs) override;
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
     void OnSize(UINT nType, int cx, int cy) override;
+    BOOL OnEraseBkgnd(CDC* pDC) override;
     void OnClose() override;
     void OnNcDestroy() override;
     void PostNcDestroy() override;

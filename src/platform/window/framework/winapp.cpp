@@ -7,6 +7,7 @@
 #include "platform/window/framework/frame.h"
 #include "platform/window/framework/instancechannel.h"
 #include "platform/window/system/messagequeue.h"
+#include "platform/window/system/windowtree.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CObject)
 
@@ -163,8 +164,11 @@ CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
     return pTemplate ? pTemplate->OpenDocumentFile(lpszFileName) : nullptr;
 }
 
+// Owned by the window the user works in (the main window's last active pop-up), so that its closing
+// gives the activation and the focus back there.
 int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT)
 {
     CWnd* pMain = AfxGetMainWnd();
-    return MessageBox(pMain ? pMain->GetSafeHwnd() : nullptr, lpszText, AfxGetAppName(), nType);
+    HWND hOwner = pMain ? ::GetLastActivePopup(pMain->GetSafeHwnd()) : nullptr;
+    return MessageBox(hOwner, lpszText, AfxGetAppName(), nType);
 }

@@ -31,7 +31,9 @@ void CancelCaptureMode(CDesktop& desk)
     if (desk.m_hCapture) SendMessage(desk.m_hCapture, WM_CANCELMODE, 0, 0);
 }
 
-HWND ActivateFrom(CDesktop& desk, HWND hNew, UINT nState)
+// bFromNative: the desktop activated the window itself; otherwise the desktop is asked to give its
+// native window the keyboard, which nobody else would without a window manager.
+HWND ActivateFrom(CDesktop& desk, HWND hNew, UINT nState, bool bFromNative = false)
 {
     HWND hOld = desk.m_hActive;
     if (hOld == hNew) return hOld;
@@ -46,7 +48,9 @@ HWND ActivateFrom(CDesktop& desk, HWND hNew, UINT nState)
         return hOld;
     }
     if (!desk.m_bAppActive) BroadcastActivateApp(desk, true);
-    RememberActivePopup(LookupWindow(hNew));
+    CWindowRecord* pNew = LookupWindow(hNew);
+    if (!bFromNative && pNew->pTop) desk.GetBackend().FocusNativeWindow(pNew->pTop->nNative);
+    RememberActivePopup(pNew);
     BringWindowToTop(hNew);
     SendMessage(hNew, WM_NCACTIVATE, TRUE, 0);
     const WPARAM wState = MAKELONG(static_cast<WORD>(nState), IsIconic(hNew) ? 1 : 0);
@@ -161,12 +165,12 @@ void SetAppActive(bool bActive, HWND hTop)
 {
     CDesktop* pDesk = CDesktop::Get();
     if (!bActive) {
-        ActivateFrom(*pDesk, nullptr, WA_INACTIVE);
+        ActivateFrom(*pDesk, nullptr, WA_INACTIVE, true);
         if (pDesk->m_bAppActive) BroadcastActivateApp(*pDesk, false);
         return;
     }
     if (!pDesk->m_bAppActive) BroadcastActivateApp(*pDesk, true);
     // A disabled window (the owner of a modal dialog) hands activation to its last active pop-up.
     HWND hTarget = IsWindowEnabled(hTop) ? hTop : GetLastActivePopup(hTop);
-    if (IsWindowEnabled(hTarget)) ActivateFrom(*pDesk, hTarget, WA_ACTIVE);
+    if (IsWindowEnabled(hTarget)) ActivateFrom(*pDesk, hTarget, WA_ACTIVE, hTarget == hTop);
 }

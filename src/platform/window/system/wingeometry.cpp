@@ -1,6 +1,7 @@
 // Rectangles, coordinate conversion and hit testing.
 #include "platform/gdi/rgn.h"
 #include "platform/window/system/desktop.h"
+#include "platform/window/system/toplevel.h"
 #include "platform/window/system/windowgeometry.h"
 #include "platform/window/system/windowtree.h"
 
@@ -110,7 +111,8 @@ HWND WindowFromPoint(POINT ptScreen)
     CDesktop* pDesk = CDesktop::Get();
     if (!pDesk) return nullptr;
     for (CWindowRecord* pTop : pDesk->m_topLevels) {
-        if (!pTop->IsVisibleFlag() || (pTop->dwStyle & WS_MINIMIZE)) continue;
+        // Tips let the mouse through to what they cover.
+        if (!pTop->IsVisibleFlag() || (pTop->dwStyle & WS_MINIMIZE) || IsTipWindow(*pTop)) continue;
         const CPoint pt(ptScreen.x - pTop->rcWindow.left, ptScreen.y - pTop->rcWindow.top);
         if (InsideShape(pTop, pt)) return DeepestChildAt(pTop, pt)->hWnd;
     }

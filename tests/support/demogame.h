@@ -1,5 +1,5 @@
-// The demo game of the reliability tests: made once per test program in memory, removed when the
-// program ends; each test works on a copy.
+// The demo game of the tests that run the editor: made once per test program in memory, removed
+// when the program ends; each test works on a copy.
 #pragma once
 
 #include <string>

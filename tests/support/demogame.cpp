@@ -1,4 +1,4 @@
-#include "reliability/demogame.h"
+#include "support/demogame.h"
 
 #include <filesystem>
 #include <memory>
