@@ -41,12 +41,16 @@ int ParseSlot(const std::string& text)
     return number >= 1 && number <= FACE_SLOT_COUNT ? SlotFromNumber(number) : 0;
 }
 
-// The faces and the face palette of the game folder, as the editor loads them.
+// The faces and the face palette of the game folder, as the editor loads them. Making a face file
+// needs the palette only; the palettes are read through the graphics store's header scratch, so
+// its buffer is made (without it the palettes fail to load).
 class CGameFaces {
 public:
-    BOOL Load(CString& error)
+    BOOL Load(CString& error, bool bFaces = true)
     {
-        if (!ReloadSmallFaces()) {
+        if (!bFaces)
+            GetGraphicsPackStore().AllocateBuffer(CGraphicsPackStore::BUFFER_SIZE);
+        else if (!ReloadSmallFaces()) {
             error = FormatString("cannot read the faces of %s", GetFacePackPath().GetString());
             return FALSE;
         }
@@ -148,7 +152,7 @@ int MakeFaceFile(const FaceToolOptions& options)
 {
     CGameFaces game;
     CString error;
-    if (!game.Load(error))
+    if (!game.Load(error, false))
         return Fail(error);
     const std::string& picturePath = options.args[0];
     DecodedPicture decoded;

@@ -1,7 +1,6 @@
 // The sdl backend: each native window is an SDL window whose surface receives the presented pixels.
 #pragma once
 
-#include <SDL_stdinc.h>
 #include <deque>
 #include <map>
 
@@ -14,7 +13,7 @@ union SDL_Event;
 
 class CSdlBackend : public DisplayBackend {
 public:
-    // Null when SDL's video system cannot start.
+    // Null when SDL2 cannot be loaded or its video system cannot start.
     static std::unique_ptr<CSdlBackend> Create();
     ~CSdlBackend() override;
 
@@ -50,7 +49,7 @@ private:
         NativeWindowId owner = 0;
         X11WindowFunctions functions;
         CPoint ptAsked;          // where the program last put it
-        Uint32 dwPlacingUntil = 0; // newly shown: the frame's size is awaited until then (0: not)
+        DWORD dwPlacingUntil = 0; // newly shown: the frame's size is awaited until then (0: not)
         bool bPlaceReported = false; // the window manager has reported where it put it
     };
     SDL_Window* Lookup(NativeWindowId id) const;
@@ -71,5 +70,5 @@ private:
     std::deque<BackendEvent> m_pending; // made here, handed out before SDL's
     BackendEvent m_drop;                // the files of a drop under way
     mutable CRect m_rcWorkArea;
-    mutable Uint32 m_dwWorkAreaTime = 0; // when m_rcWorkArea was read (0: never)
+    mutable DWORD m_dwWorkAreaTime = 0; // when m_rcWorkArea was read (0: never)
 };
