@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
 # Builds a Release tree, makes the demo game on first use and starts the editor in its QUILLBAY folder.
+# --install GAME_FOLDER puts the built editor beside a game and into the desktop's menu;
+# --uninstall GAME_FOLDER takes it out again.
 set -euo pipefail
 cd "$(dirname "$0")"
 root="$(pwd)"
+if [ "${1:-}" = --uninstall ]; then
+  exec scripts/install.sh "$@"
+fi
 scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build
+if [ "${1:-}" = --install ]; then
+  [ $# -eq 2 ] || { echo "usage: $0 --install GAME_FOLDER" >&2; exit 2; }
+  exec scripts/install.sh --install "$2" "$root/build/bin"
+fi
 demo=build/demo/Orvo
 if [ ! -d "$demo" ]; then
   rm -rf "$demo.partial"

@@ -1,10 +1,14 @@
-// Reading a 12-megapixel photo and mapping it onto the face palette: as a JPEG (decode, mapping)
-// beside the same picture as a plain 24-bit bitmap through the same path.
+// Making the face-file picture of a 12-megapixel photo as `quorvel-faces make` and the editor do
+// (read the file, decode it, map it onto the face palette into the picture): as a plain 24-bit BMP
+// and as a JPEG, each beside reading the file's bytes alone, the least any reader does.
 #include <benchmark/benchmark.h>
 
 #include "facedata/bitmapimport.h"
+#include "facedata/faceimage.h"
 #include "facedata/picturefile.h"
 #include "facedata/picturewriter.h"
+#include "graphics/dib.h"
+#include "graphics/dibpal.h"
 #include "support/photopicture.h"
 #include "support/picturebytes.h"
 #include "support/tempdir.h"
@@ -13,10 +17,11 @@ namespace {
 
 constexpr int kWidth = 4000, kHeight = 3000;
 
-// The photo written once as both files.
+// The photo written once as both files, and the face palette.
 struct PhotoFiles {
     TempDir dir{MemoryTempBase()};
     std::string bmp = dir.file("photo.bmp"), jpeg = dir.file("photo.jpg");
+    CDIBPal palette;
     PhotoFiles()
     {
         DecodedPicture photo;
@@ -24,36 +29,52 @@ struct PhotoFiles {
         photo.rows = MakePhotoPicture(kWidth, kHeight, 1);
         WriteFileBytes(bmp, BmpBytes(photo));
         WritePictureJpeg(jpeg.c_str(), photo, 90);
+        BYTE entries[1024] = {};
+        const FacePaletteColours colours = MakeFaceLikePalette(1);
+        for (int i = 0; i < 256; ++i) {
+            entries[4 * i] = GetRValue(colours[i]);
+            entries[4 * i + 1] = GetGValue(colours[i]);
+            entries[4 * i + 2] = GetBValue(colours[i]);
+        }
+        CreateFacePalette(palette, entries);
     }
 };
 
-const PhotoFiles& Files()
+PhotoFiles& Files()
 {
-    static const PhotoFiles files;
+    static PhotoFiles files;
     return files;
 }
 
-template <bool Jpeg, bool Map>
+enum class Stage { FileBytes, Decode, Picture };
+
+template <bool Jpeg, Stage stage>
 void ReadPhoto(benchmark::State& state)
 {
     const std::string& path = Jpeg ? Files().jpeg : Files().bmp;
-    const FacePaletteColours palette = MakeFaceLikePalette(1);
     for (auto _ : state) {
+        if (stage == Stage::FileBytes) {
+            benchmark::DoNotOptimize(ReadFileBytes(path).data());
+            continue;
+        }
         DecodedPicture picture;
         if (ReadPictureFile(path.c_str(), picture) != PictureError::None) {
             state.SkipWithError("cannot read the photo");
             return;
         }
-        std::vector<BYTE> rows;
-        if (Map)
-            MapPictureRows(picture, palette, nullptr, rows);
-        benchmark::DoNotOptimize(rows.data());
+        if (stage == Stage::Picture) {
+            CDIB* pPicture = LoadPictureFile(picture, &Files().palette, nullptr);
+            benchmark::DoNotOptimize(pPicture->GetBits());
+            pPicture->Release();
+        }
     }
 }
 
 }  // namespace
 
-BENCHMARK(ReadPhoto<true, true>)->Name("Picture12MP/jpeg_decode_and_map")->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadPhoto<false, true>)->Name("Picture12MP/bmp24_read_and_map")->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadPhoto<true, false>)->Name("Picture12MP/jpeg_decode_only")->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadPhoto<false, false>)->Name("Picture12MP/bmp24_read_only")->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadPhoto<false, Stage::FileBytes>)->Name("Picture12MP/bmp24_file_bytes")->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadPhoto<false, Stage::Decode>)->Name("Picture12MP/bmp24_read")->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadPhoto<false, Stage::Picture>)->Name("Picture12MP/bmp24_picture")->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadPhoto<true, Stage::FileBytes>)->Name("Picture12MP/jpeg_file_bytes")->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadPhoto<true, Stage::Decode>)->Name("Picture12MP/jpeg_decode")->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadPhoto<true, Stage::Picture>)->Name("Picture12MP/jpeg_picture")->Unit(benchmark::kMillisecond);

@@ -9,7 +9,7 @@ packages=(
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-powerline
   googletest libgtest-dev libbenchmark-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
-  xvfb xdotool openbox
+  xvfb xdotool openbox desktop-file-utils
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-dev)

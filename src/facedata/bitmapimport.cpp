@@ -15,25 +15,24 @@ constexpr long long PROGRESS_MIN_PIXELS = 0xEFFF;
 constexpr long long PIXELS_PER_STEP = 6144;
 
 // Maps 8-bit rows through the nearest face colour of each colour-table entry.
-void MapIndexedRows(const DecodedPicture& picture, const FacePaletteColours& palette, std::vector<BYTE>& rows)
+void MapIndexedRows(const DecodedPicture& picture, const FacePaletteColours& palette, BYTE* pDst)
 {
     BYTE map[256];
+    const CFaceColourSearch search(palette);
     for (int k = 0; k < 256; ++k) {
         const RGBQUAD& c = picture.table[k];
-        map[k] = static_cast<BYTE>(NearestFaceColour(palette, c.rgbRed, c.rgbGreen, c.rgbBlue));
+        map[k] = static_cast<BYTE>(search.Find(c.rgbRed, c.rgbGreen, c.rgbBlue));
     }
     const size_t nStride = PictureStride(picture.nWidth, 8);
-    rows.assign(picture.rows.size(), 0);
-    for (size_t nRow = 0; nRow < rows.size(); nRow += nStride)
+    for (size_t nRow = 0; nRow < picture.rows.size(); nRow += nStride)
         for (size_t x = 0; x < static_cast<size_t>(picture.nWidth); ++x)
-            rows[nRow + x] = map[picture.rows[nRow + x]];
+            pDst[nRow + x] = map[picture.rows[nRow + x]];
 }
 
 void MapTrueColourRows(const DecodedPicture& picture, const FacePaletteColours& palette, CFaceProgress* pProgress,
-                       std::vector<BYTE>& rows)
+                       BYTE* pDst)
 {
     const int w = picture.nWidth, h = picture.nHeight;
-    rows.assign(PictureStride(w, 8) * static_cast<size_t>(h), 0);
     const long long pixels = 1LL * w * h;
     const bool showProgress = pProgress && pixels > PROGRESS_MIN_PIXELS;
     MappedCountSink sink;
@@ -41,7 +40,7 @@ void MapTrueColourRows(const DecodedPicture& picture, const FacePaletteColours& 
         pProgress->Begin(static_cast<int>(pixels / PIXELS_PER_STEP));
         sink = [pProgress](long long mapped) { pProgress->SetPos(static_cast<int>(mapped / PIXELS_PER_STEP)); };
     }
-    MapTrueColourPixels(picture.rows.data(), w, h, palette, TrueColourTolerance(w, h), rows.data(), sink);
+    MapTrueColourPixels(picture.rows.data(), w, h, palette, TrueColourTolerance(w, h), pDst, sink);
     if (showProgress)
         pProgress->End();
 }
@@ -56,15 +55,15 @@ int GetEnlargementFactor(int w, int h)
 }
 
 BOOL MapPictureRows(const DecodedPicture& picture, const FacePaletteColours& palette, CFaceProgress* pProgress,
-                    std::vector<BYTE>& rows)
+                    BYTE* pDst)
 {
     const size_t nStride = PictureStride(picture.nWidth, picture.nBitCount);
     if (picture.nWidth <= 0 || picture.nHeight <= 0 || picture.rows.size() != nStride * static_cast<size_t>(picture.nHeight))
         return FALSE;
     if (picture.nBitCount == 8)
-        MapIndexedRows(picture, palette, rows);
+        MapIndexedRows(picture, palette, pDst);
     else if (picture.nBitCount == 24)
-        MapTrueColourRows(picture, palette, pProgress, rows);
+        MapTrueColourRows(picture, palette, pProgress, pDst);
     else
         return FALSE;
     return TRUE;
@@ -93,6 +92,8 @@ FacePaletteColours GetFacePaletteColours(const CDIBPal& palette)
     return colours;
 }
 
+// A picture that keeps its size is mapped straight into the image's rows; a smaller one is mapped
+// first and enlarged into them.
 CDIB* LoadPictureFile(const DecodedPicture& picture, CDIBPal* pPalette, CFaceProgress* pProgress)
 {
     const int w = picture.nWidth, h = picture.nHeight;
@@ -100,12 +101,15 @@ CDIB* LoadPictureFile(const DecodedPicture& picture, CDIBPal* pPalette, CFacePro
         return nullptr;
     const int f = GetEnlargementFactor(w, h);
     CDIB* pPicture = NewFaceImage(pPalette, w * f, h * f);
-    std::vector<BYTE> rows;
-    if (pPicture && MapPictureRows(picture, GetFacePaletteColours(*pPalette), pProgress, rows)) {
-        EnlargeRows(rows.data(), w, h, f, pPicture->GetBits(), pPicture->GetStride());
-        return pPicture;
-    }
-    if (pPicture)
+    if (!pPicture)
+        return nullptr;
+    std::vector<BYTE> rows(f == 1 ? 0 : PictureStride(w, 8) * static_cast<size_t>(h));
+    BYTE* pMapped = f == 1 ? pPicture->GetBits() : rows.data();
+    if (!MapPictureRows(picture, GetFacePaletteColours(*pPalette), pProgress, pMapped)) {
         pPicture->Release();
-    return nullptr;
+        return nullptr;
+    }
+    if (f > 1)
+        EnlargeRows(pMapped, w, h, f, pPicture->GetBits(), pPicture->GetStride());
+    return pPicture;
 }

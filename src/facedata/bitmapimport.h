@@ -2,8 +2,6 @@
 // the whole-number enlargement to at least the large face's size.
 #pragma once
 
-#include <vector>
-
 #include "facedata/decodedpicture.h"
 #include "facedata/faceprogress.h"
 #include "facedata/nearestcolour.h"
@@ -17,10 +15,10 @@ int GetEnlargementFactor(int w, int h);
 
 // Maps a decoded picture's rows onto the face palette: 8-bit through a map of the 256 table
 // colours, 24-bit by colour groups within the tolerance of the picture's size (progress 0 to
-// ⌊w × h / 6144⌋ for pictures above 61,439 pixels). rows receives h rows of (w + 3) & ~3 indices,
-// bottom row first.
+// ⌊w × h / 6144⌋ for pictures above 61,439 pixels). pDst receives h rows of (w + 3) & ~3 bytes,
+// bottom row first: the indices, the padding untouched.
 BOOL MapPictureRows(const DecodedPicture& picture, const FacePaletteColours& palette, CFaceProgress* pProgress,
-                    std::vector<BYTE>& rows);
+                    BYTE* pDst);
 
 // Repeats every pixel of the h mapped rows f times across and every row f times down into dst
 // (bottom-up rows of dstStride bytes).

@@ -19,7 +19,7 @@ void ReadColourTable(const BYTE* pData, const BmpLayout& layout, DecodedPicture&
 
 bool IsBmpSignature(const BYTE* pData, size_t nSize) { return nSize >= 2 && pData[0] == 'B' && pData[1] == 'M'; }
 
-PictureError DecodeBmp(const BYTE* pData, size_t nSize, DecodedPicture& picture)
+PictureError DecodeBmp(const BYTE* pData, size_t nSize, DecodedPicture& picture, const std::shared_ptr<BYTE>& pFile)
 {
     if (!IsBmpSignature(pData, nSize))
         return PictureError::Unrecognised;
@@ -29,7 +29,7 @@ PictureError DecodeBmp(const BYTE* pData, size_t nSize, DecodedPicture& picture)
     DecodedPicture decoded;
     ReadColourTable(pData, layout, decoded);
     if (layout.coding == BmpCoding::Plain)
-        ReadBmpRows(pData, layout, decoded);
+        ReadBmpRows(pData, layout, decoded, pFile);
     else if (const PictureError error = DecodeBmpRuns(pData, nSize, layout, decoded); error != PictureError::None)
         return error;
     picture = std::move(decoded);

@@ -1,5 +1,7 @@
 #include "facedata/bmprows.h"
 
+#include <algorithm>
+
 #include "facedata/bmpmasks.h"
 
 namespace {
@@ -61,12 +63,28 @@ void ReadMaskedRows(const StoredRows& rows, const BmpLayout& layout, DecodedPict
         masks.ConvertRow(rows.Row(y), layout.nWidth, bAlpha, out.Row(y));
 }
 
+// The file's rows as the picture's, their padding cleared as in rows of the picture's own.
+void ShareRows(BYTE* pFirst, const BmpLayout& layout, const std::shared_ptr<BYTE>& pFile, DecodedPicture& picture)
+{
+    const size_t nStride = BmpRowBytes(layout.nWidth, layout.nBitCount);
+    const size_t nPixels = static_cast<size_t>(layout.nWidth) * static_cast<size_t>(layout.nBitCount / 8);
+    for (int y = 0; y < layout.nHeight; ++y)
+        std::fill(pFirst + nStride * static_cast<size_t>(y) + nPixels, pFirst + nStride * static_cast<size_t>(y + 1), BYTE{0});
+    picture.nBitCount = layout.nBitCount;
+    picture.nWidth = layout.nWidth;
+    picture.nHeight = layout.nHeight;
+    picture.rows.Share(pFile, pFirst, nStride * static_cast<size_t>(layout.nHeight));
+}
+
 } // namespace
 
-void ReadBmpRows(const BYTE* pData, const BmpLayout& layout, DecodedPicture& picture)
+void ReadBmpRows(const BYTE* pData, const BmpLayout& layout, DecodedPicture& picture, const std::shared_ptr<BYTE>& pFile)
 {
     const StoredRows rows = LocateRows(pData, layout);
-    if (layout.nBitCount == 8 || layout.nBitCount == 24)
+    const bool bWhole = layout.nBitCount == 8 || layout.nBitCount == 24;
+    if (bWhole && !layout.bTopDown && pFile)
+        ShareRows(pFile.get() + (pData - pFile.get()) + layout.nPixelOffset, layout, pFile, picture);
+    else if (bWhole)
         StoreUprightRows(picture, layout.nBitCount, layout.nWidth, layout.nHeight, rows.pTop, rows.nStep, 1);
     else if (layout.nBitCount < 8)
         ReadIndexRows(rows, layout, picture);

@@ -4,7 +4,15 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <thread>
 #include <vector>
+
+#include "facedata/cellreach.h"
+#include "facedata/leadergrid.h"
+#include "facedata/nearestahead.h"
+#include "platform/core/largememory.h"
 
 namespace {
 
@@ -50,7 +58,7 @@ public:
     {
     }
 
-    void MapRow(const BYTE* in, BYTE* out, int w)
+    void MapRow(const BYTE* in, BYTE* out, int w, size_t /*first*/)
     {
         for (int x = 0; x < w; ++x, in += 3) out[x] = Map(in[0], in[1], in[2]);
     }
@@ -70,57 +78,72 @@ private:
     CColourTable m_known;
 };
 
-struct Leader {
-    BYTE b, g, r, index;
-};
-
-// Tolerance t > 0. Colour space is cut into cells of side t + 1 rounded up to a whole number of
-// blocks (below), so every leader within t of a colour sits in one of the 27 cells around the colour's
-// cell: each cell keeps those leaders as its reach. Group leaders lie more than t apart in some
-// channel, so a cell holds at most eight and a reach stays short.
-// A colour's answer never changes once a leader reaches it, since leaders found later come later in
-// the walk. Answers are kept in pages of 4 × 4 × 4 colours, one page per block of colour space: a
-// block wholly reached by the earliest leader reaching into it shares that leader's uniform page,
-// any other block gets a page of its own, filled from the leaders reaching into it. A page with
-// colours that no leader reaches yet is marked incomplete and completed colour by colour.
+// Tolerance t > 0. A colour's answer is the earliest leader within the tolerance (CLeaderGrid); it
+// never changes once a leader reaches the colour, since leaders found later come later in the walk.
+// Answers are kept in pages of 4 × 4 × 4 colours, one per block of colour space, once the block has
+// come up often enough for a page to pay: a picture of more pixels than there are blocks meets its
+// blocks over and over, a smaller one (noise above all) meets most of them once or twice. A block
+// wholly reached by the earliest leader reaching into it shares that leader's uniform page, any other
+// gets a page of its own, filled from the leaders reaching into it at once. Each page marks which of
+// its colours have their answer; the others are completed one by one as they come (a picture's
+// colours seldom fill a block, so most pages of their own stay incomplete).
 class CColourGroupMap {
 public:
     CColourGroupMap(const FacePaletteColours& palette, int tolerance, size_t pixels)
-        : m_palette(palette), m_nTolerance(tolerance), m_nCells(255 / CellSide(tolerance) + 1),
-          m_reach(static_cast<size_t>(m_nCells) * m_nCells * m_nCells), m_pageOf(64 * 64 * 64, kUnknownPage),
-          m_answers(kPageSize * (1 + 256)), m_known(1 + 256, kAllKnown)
+        : m_search(palette), m_grid(tolerance), m_cellReach(m_grid), m_pageOf(AllocZeroed<std::uint32_t>(kBlocks)),
+          m_visits(AllocZeroed<BYTE>(kBlocks)), m_nVisitsBeforePage(pixels < kBlocks ? kFewVisits : 0),
+          m_answers(kPageSize * kFirstOwnPage), m_known(kFirstOwnPage, kAllKnown)
     {
-        m_answers.reserve(m_answers.size() + std::min(m_pageOf.size(), pixels) * kPageSize);
+        if (!m_pageOf || !m_visits) throw std::bad_alloc();
+        const size_t ownPages = std::min<size_t>(kBlocks, pixels / (m_nVisitsBeforePage + 1));
+        m_answers.reserve(m_answers.size() + ownPages * kPageSize);
+        m_known.reserve(m_known.size() + ownPages);
+        m_known[kNoPage] = 0;
         for (int v = 0; v < 256; ++v) {
-            m_cellOf[v] = v / CellSide(tolerance);
             m_keyB[v] = static_cast<size_t>((v >> 2) << 18 | (v & 3) << 4);
             m_keyG[v] = static_cast<size_t>((v >> 2) << 12 | (v & 3) << 2);
             m_keyR[v] = static_cast<size_t>((v >> 2) << 6 | (v & 3));
-            std::fill_n(m_answers.begin() + UniformPage(static_cast<BYTE>(v)), kPageSize, static_cast<BYTE>(v));
+            std::fill_n(m_answers.begin() + UniformPage(static_cast<BYTE>(v)) * kPageSize, kPageSize, static_cast<BYTE>(v));
         }
         BuildMaskTables();
     }
 
-    // The page table and the answers never move (the answers have room for a page per block the
-    // picture can touch), so the row loop keeps them in registers.
-    void MapRow(const BYTE* in, BYTE* out, int w)
+    // A small picture meets most of its blocks once or twice, and many of its pixels start groups:
+    // their nearest face colours are searched on a second core ahead of the walk.
+    void SearchAheadIfSmall(const BYTE* src, int w, int h)
     {
-        const std::uint32_t* pageOf = m_pageOf.data();
+        if (m_nVisitsBeforePage > 0 && std::thread::hardware_concurrency() > 1)
+            m_pAhead = std::make_unique<CNearestAhead>(src, w, h, m_search);
+    }
+
+    // The page table, the marks and the answers never move (there is room for every page the
+    // picture can make), so the row loop keeps them in registers.
+    void MapRow(const BYTE* in, BYTE* out, int w, size_t first)
+    {
+        const BYTE* begin = out;
+        const std::uint32_t* pageOf = m_pageOf.get();
+        const std::uint64_t* known = m_known.data();
         const BYTE* answers = m_answers.data();
         for (BYTE* end = out + w; out != end; ++out, in += 3) {
             const size_t key = m_keyB[in[0]] | m_keyG[in[1]] | m_keyR[in[2]];
-            const size_t page = pageOf[key / kPageSize];
-            *out = (page & kIncomplete) == 0 ? answers[page + key % kPageSize] : MapIncomplete(key);
+            const std::uint32_t entry = pageOf[key / kPageSize];
+            const size_t place = key % kPageSize;
+            if (entry & kComplete) [[likely]]
+                *out = answers[(entry & ~kComplete) * kPageSize + place];
+            else
+                *out = known[entry] >> place & 1 ? answers[entry * kPageSize + place]
+                                                  : MapUnknown(key, first + static_cast<size_t>(out - begin));
         }
     }
 
 private:
     static constexpr std::uint32_t kPageSize = 64;
-    static constexpr std::uint32_t kIncomplete = 0x80000000;        // beside a page's start
-    static constexpr std::uint32_t kUnknownPage = 0 | kIncomplete;  // no leader reaches the block yet
+    static constexpr std::uint32_t kBlocks = 64 * 64 * 64;
+    static constexpr std::uint32_t kComplete = 0x80000000;  // beside a page whose colours all have their answer
+    static constexpr std::uint32_t kNoPage = 0;  // the page of blocks without one: nothing known
+    static constexpr std::uint32_t kFirstOwnPage = 1 + 256;  // after kNoPage and the uniform pages
+    static constexpr BYTE kFewVisits = 4;
     static constexpr std::uint64_t kAllKnown = ~std::uint64_t{0};
-
-    static int CellSide(int tolerance) { return (tolerance + 4) & ~3; }
 
     void BuildMaskTables()
     {
@@ -136,7 +159,7 @@ private:
                     if (Within(static_cast<int>(place & 3), lo, hi)) m_placesR[lo * 4 + hi] |= bit;
                 }
     }
-    static std::uint32_t UniformPage(BYTE index) { return kPageSize * (1 + index); }
+    static std::uint32_t UniformPage(BYTE index) { return 1 + index; }
 
     // A channel of the colour a key stands for, from the shifts of its block and place parts.
     static int KeyChannel(size_t key, int blockShift, int placeShift)
@@ -145,59 +168,75 @@ private:
     }
 
     // Kept out of line so that the answered path stays a few instructions.
-    [[gnu::noinline]] BYTE MapIncomplete(size_t key)
+    // n: the pixel's number in walk order.
+    [[gnu::noinline]] BYTE MapUnknown(size_t key, size_t n)
     {
         const int b = KeyChannel(key, 18, 4), g = KeyChannel(key, 12, 2), r = KeyChannel(key, 6, 0);
-        std::uint32_t& page = m_pageOf[key / kPageSize];
-        if (page == kUnknownPage) page = ResolveBlock(b >> 2 << 2, g >> 2 << 2, r >> 2 << 2);
-        if (page == kUnknownPage) return MapColour(b, g, r);
-        const std::uint32_t start = page & ~kIncomplete, place = key % kPageSize;
-        std::uint64_t& known = m_known[start / kPageSize];
-        if ((known >> place & 1) == 0) {
-            m_answers[start + place] = MapColour(b, g, r);
-            known |= std::uint64_t{1} << place;
-            if (known == kAllKnown) page = start;
+        const size_t block = key / kPageSize, place = key % kPageSize;
+        std::uint32_t& entry = m_pageOf.get()[block];
+        if (entry == kNoPage) {
+            if (m_visits.get()[block] < m_nVisitsBeforePage) {
+                ++m_visits.get()[block];
+                return MapColour(b, g, r, n);
+            }
+            entry = ResolveBlock(b >> 2 << 2, g >> 2 << 2, r >> 2 << 2);
         }
-        return m_answers[start + place];
+        const std::uint32_t page = entry & ~kComplete;
+        std::uint64_t& known = m_known[page];
+        if ((known >> place & 1) == 0) {
+            m_answers[page * kPageSize + place] = MapColour(b, g, r, n);
+            known |= std::uint64_t{1} << place;
+        }
+        if (known == kAllKnown) entry = page | kComplete;
+        return m_answers[page * kPageSize + place];
     }
 
-    // The page for the block at (b0, g0, r0): unknown while no leader reaches into it. A page of its
-    // own starts with the answers of the leaders reaching into the block now, earliest first.
+    // The page for the block at (b0, g0, r0). A page of its own starts with the answers of the
+    // leaders reaching into the block now, earliest first.
     std::uint32_t ResolveBlock(int b0, int g0, int r0)
     {
-        const std::vector<Leader>& reach = Reach(b0, g0, r0);
-        auto l = std::find_if(reach.begin(), reach.end(), [&](const Leader& l) { return Reaches(l, b0, g0, r0, 3); });
-        if (l == reach.end()) return kUnknownPage;
-        if (Reaches(*l, b0 + 3, g0 + 3, r0 + 3, -3)) return UniformPage(l->index);
-        const auto start = static_cast<std::uint32_t>(m_answers.size());
+        const std::vector<NumberedLeader>& candidates = m_cellReach.Candidates(b0, g0, r0);
+        const int t = m_grid.GetTolerance();
+        auto l = std::find_if(candidates.begin(), candidates.end(),
+                              [&](const NumberedLeader& c) { return c.leader.Reaches(b0, g0, r0, 3, t); });
+        if (l != candidates.end() && Covers(l->leader, b0, g0, r0)) return UniformPage(l->leader.index);
+        const auto page = static_cast<std::uint32_t>(m_known.size());
         m_answers.resize(m_answers.size() + kPageSize);
         std::uint64_t& known = m_known.emplace_back(0);
-        for (; l != reach.end() && known != kAllKnown; ++l)
-            if (Reaches(*l, b0, g0, r0, 3)) FillReached(start, known, b0, g0, r0, *l);
-        return known == kAllKnown ? start : start | kIncomplete;
+        for (; l != candidates.end() && known != kAllKnown; ++l)
+            if (l->leader.Reaches(b0, g0, r0, 3, t)) FillReached(page * kPageSize, known, b0, g0, r0, l->leader);
+        return page;
+    }
+
+    // Whether the leader is within the tolerance of every colour of the block at (b0, g0, r0).
+    bool Covers(const ColourLeader& l, int b0, int g0, int r0) const
+    {
+        const int t = m_grid.GetTolerance();
+        return Within(l.b, b0 + 3 - t, b0 + t) && Within(l.g, g0 + 3 - t, g0 + t) && Within(l.r, r0 + 3 - t, r0 + t);
     }
 
     // The earliest leader within the tolerance, else a new one.
-    BYTE MapColour(int b, int g, int r)
+    BYTE MapColour(int b, int g, int r, size_t n)
     {
-        const std::vector<Leader>& reach = Reach(b, g, r);
-        const auto l = std::find_if(reach.begin(), reach.end(), [&](const Leader& l) { return Reaches(l, b, g, r, 0); });
-        return l != reach.end() ? l->index : AddLeader(b, g, r);
+        ColourLeader earliest{};
+        if (m_cellReach.FindEarliest(b, g, r, earliest)) return earliest.index;
+        const ColourLeader leader{static_cast<BYTE>(b), static_cast<BYTE>(g), static_cast<BYTE>(r),
+                                  static_cast<BYTE>(Nearest(b, g, r, n))};
+        m_grid.Add(leader);
+        return leader.index;
     }
 
-    // Whether the leader is within the tolerance of a colour of the box from (b, g, r) to
-    // (b + size, g + size, r + size); with a negative size, the box from (b + size, ...) to (b, ...) and
-    // every colour of it.
-    bool Reaches(const Leader& l, int b, int g, int r, int size) const
+    // The nearest face colour of pixel n, of that colour: from the search ahead when it has got there.
+    int Nearest(int b, int g, int r, size_t n) const
     {
-        const int t = m_nTolerance;
-        return Within(l.b, b - t, b + size + t) && Within(l.g, g - t, g + size + t) && Within(l.r, r - t, r + size + t);
+        const int ahead = m_pAhead ? m_pAhead->Get(n) : -1;
+        return ahead >= 0 ? ahead : m_search.Find(r, g, b);
     }
 
     // Gives the leader's colour to the page's colours within its tolerance that have no answer yet.
-    void FillReached(std::uint32_t start, std::uint64_t& known, int b0, int g0, int r0, const Leader& l)
+    void FillReached(std::uint32_t start, std::uint64_t& known, int b0, int g0, int r0, const ColourLeader& l)
     {
-        const int t = m_nTolerance;
+        const int t = m_grid.GetTolerance();
         const std::uint64_t reached = m_placesB[Span(b0, l.b - t, l.b + t)] & m_placesG[Span(g0, l.g - t, l.g + t)] &
                                       m_placesR[Span(r0, l.r - t, l.r + t)];
         const std::uint64_t fresh = reached & ~known;
@@ -216,49 +255,20 @@ private:
     // The part lo..hi of the block's channel values v0..v0 + 3, as an index into the place tables.
     static int Span(int v0, int lo, int hi) { return (std::max(lo, v0) - v0) * 4 + (std::min(hi, v0 + 3) - v0); }
 
-    // Leaders are scattered over colour space, so a plain search beats building candidate lists.
-    BYTE AddLeader(int b, int g, int r)
-    {
-        const Leader leader{static_cast<BYTE>(b), static_cast<BYTE>(g), static_cast<BYTE>(r),
-                            static_cast<BYTE>(NearestFaceColour(m_palette, r, g, b))};
-        const int cb = m_cellOf[b], cg = m_cellOf[g], cr = m_cellOf[r];
-        for (int nb = std::max(cb - 1, 0); nb <= std::min(cb + 1, m_nCells - 1); ++nb)
-            for (int ng = std::max(cg - 1, 0); ng <= std::min(cg + 1, m_nCells - 1); ++ng)
-                for (int nr = std::max(cr - 1, 0); nr <= std::min(cr + 1, m_nCells - 1); ++nr)
-                    AddToReach(m_reach[CellIndex(nb, ng, nr)], leader);
-        return leader.index;
-    }
-
-    // Reaches start with room for a few leaders: small tolerances fill many of them.
-    static void AddToReach(std::vector<Leader>& reach, const Leader& leader)
-    {
-        if (reach.empty()) reach.reserve(16);
-        reach.push_back(leader);
-    }
-
-    // The leaders, in walk order, that may be within the tolerance of colours in the colour's cell.
-    const std::vector<Leader>& Reach(int b, int g, int r) const
-    {
-        return m_reach[CellIndex(m_cellOf[b], m_cellOf[g], m_cellOf[r])];
-    }
-
     static bool Within(int v, int lo, int hi) { return v >= lo && v <= hi; }
-    size_t CellIndex(int cb, int cg, int cr) const
-    {
-        return (static_cast<size_t>(cb) * m_nCells + static_cast<size_t>(cg)) * m_nCells + static_cast<size_t>(cr);
-    }
 
-    const FacePaletteColours& m_palette;
-    int m_nTolerance;
-    int m_nCells;
-    std::array<int, 256> m_cellOf{};
+    CFaceColourSearch m_search;
+    std::unique_ptr<CNearestAhead> m_pAhead;  // after the search it uses, so it stops first
+    CLeaderGrid m_grid;
+    CCellReach m_cellReach;
     // A channel's part of a colour's key: its block number times the page size plus its place in the block.
     std::array<size_t, 256> m_keyB{}, m_keyG{}, m_keyR{};
     std::array<std::uint64_t, 16> m_placesB{}, m_placesG{}, m_placesR{};  // places of a channel span
     std::array<std::uint64_t, 256> m_byteMask{};  // eight bits widened to eight bytes
-    std::vector<std::vector<Leader>> m_reach;  // per cell
-    std::vector<std::uint32_t> m_pageOf;  // per block, where its page starts in m_answers, or incomplete
-    std::vector<BYTE> m_answers;
+    MemoryArray<std::uint32_t> m_pageOf;  // per block, its page (with kComplete), or kNoPage
+    MemoryArray<BYTE> m_visits;           // per block without a page, how often it came up
+    BYTE m_nVisitsBeforePage;
+    std::vector<BYTE> m_answers;          // per page, the answers of its colours
     std::vector<std::uint64_t> m_known;   // per page, which of its colours have their answer
 };
 
@@ -268,7 +278,8 @@ void MapRows(Map& map, const BYTE* src, int w, int h, BYTE* dst, const MappedCou
     const size_t srcStride = (static_cast<size_t>(w) * 3 + 3) & ~size_t{3};
     const size_t dstStride = (static_cast<size_t>(w) + 3) & ~size_t{3};
     for (int y = 0; y < h; ++y) {
-        map.MapRow(src + srcStride * static_cast<size_t>(y), dst + dstStride * static_cast<size_t>(y), w);
+        map.MapRow(src + srcStride * static_cast<size_t>(y), dst + dstStride * static_cast<size_t>(y), w,
+                   static_cast<size_t>(w) * static_cast<size_t>(y));
         if (progress) progress(static_cast<long long>(w) * (y + 1));
     }
 }
@@ -290,6 +301,7 @@ void MapTrueColourPixels(const BYTE* src, int w, int h, const FacePaletteColours
         MapRows(map, src, w, h, dst, progress);
     } else {
         CColourGroupMap map(palette, tolerance, static_cast<size_t>(w) * static_cast<size_t>(h));
+        map.SearchAheadIfSmall(src, w, h);
         MapRows(map, src, w, h, dst, progress);
     }
 }

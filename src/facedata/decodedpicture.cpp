@@ -1,9 +1,51 @@
 #include "facedata/decodedpicture.h"
 
+#include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "facedata/bitmapimport.h"
 #include "facedata/exiforientation.h"
+#include "platform/core/largememory.h"
+
+CPictureRows::CPictureRows(const std::vector<BYTE>& bytes)
+{
+    assign(bytes.size(), 0);
+    std::copy(bytes.begin(), bytes.end(), begin());
+}
+
+CPictureRows::CPictureRows(const CPictureRows& other) { *this = other; }
+
+CPictureRows& CPictureRows::operator=(const CPictureRows& other)
+{
+    if (this != &other) {
+        assign(other.size(), 0);
+        std::copy(other.begin(), other.end(), begin());
+    }
+    return *this;
+}
+
+void CPictureRows::assign(size_t n, BYTE value)
+{
+    MemoryArray<BYTE> pBytes = AllocZeroed<BYTE>(n);
+    if (!pBytes)
+        throw std::bad_alloc();
+    if (value != 0)
+        std::memset(pBytes.get(), value, n);
+    m_pBytes = std::shared_ptr<BYTE>(pBytes.release(), CFreeMemory());
+    m_nSize = n;
+}
+
+void CPictureRows::Share(const std::shared_ptr<BYTE>& pFile, BYTE* pFirst, size_t n)
+{
+    m_pBytes = std::shared_ptr<BYTE>(pFile, pFirst);
+    m_nSize = n;
+}
+
+bool CPictureRows::operator==(const CPictureRows& other) const
+{
+    return std::equal(begin(), end(), other.begin(), other.end());
+}
 
 const char* GetPictureErrorText(PictureError error)
 {

@@ -3,9 +3,49 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "platform/gdi/gditypes.h"
+
+// The bytes of a decoded picture's rows: bytes of their own, zeroed when made, or a part of the file
+// the picture was read from, which they keep alive (a plain bottom-up BMP stores exactly the rows the
+// mapping takes: they are read once and never copied). Copies are copies of the bytes.
+class CPictureRows {
+public:
+    using value_type = BYTE;
+    using iterator = BYTE*;
+    using const_iterator = const BYTE*;
+
+    CPictureRows() = default;
+    CPictureRows(const std::vector<BYTE>& bytes);
+    CPictureRows(const CPictureRows& other);
+    CPictureRows(CPictureRows&&) = default;
+    CPictureRows& operator=(const CPictureRows& other);
+    CPictureRows& operator=(CPictureRows&&) = default;
+
+    // n bytes of their own, each value; new memory is zero without being written, so n zeros cost
+    // nothing until the rows are written.
+    void assign(size_t n, BYTE value);
+    // The n bytes at pFirst, which lie in the bytes pFile keeps alive.
+    void Share(const std::shared_ptr<BYTE>& pFile, BYTE* pFirst, size_t n);
+
+    BYTE* data() { return m_pBytes.get(); }
+    const BYTE* data() const { return m_pBytes.get(); }
+    size_t size() const { return m_nSize; }
+    bool empty() const { return m_nSize == 0; }
+    BYTE& operator[](size_t i) { return data()[i]; }
+    BYTE operator[](size_t i) const { return data()[i]; }
+    BYTE* begin() { return data(); }
+    BYTE* end() { return data() + m_nSize; }
+    const BYTE* begin() const { return data(); }
+    const BYTE* end() const { return data() + m_nSize; }
+    bool operator==(const CPictureRows& other) const;
+
+private:
+    std::shared_ptr<BYTE> m_pBytes;
+    size_t m_nSize = 0;
+};
 
 // 8-bit indices with their colour table, or 24-bit blue-green-red pixels; rows bottom row first,
 // each padded to a multiple of 4 bytes, as a plain bottom-up BMP stores them.
@@ -14,7 +54,7 @@ struct DecodedPicture {
     int nHeight = 0;
     int nBitCount = 0;        // 8 or 24
     RGBQUAD table[256] = {};  // 8 bits: entries past the file's colours are black
-    std::vector<BYTE> rows;
+    CPictureRows rows;
 };
 
 enum class PictureError {

@@ -46,10 +46,21 @@ void CmykToBgr(std::vector<BYTE>& rows)
     rows.resize(3 * nPixels);
 }
 
-// Decodes into top-down rows; libjpeg's errors come back here through the jump buffer. Only the
-// caller's objects are touched after the jump is set, so no destructor is skipped.
-bool ReadRows(jpeg_decompress_struct& info, JpegErrors& errors, const BYTE* pData, size_t nSize, PictureError& error,
-              std::vector<BYTE>& rows, int& nOrientation)
+// Decodes the scanlines, top first, into rows nStride bytes apart from pTop (negative: upwards).
+void ReadScanlines(jpeg_decompress_struct& info, BYTE* pTop, std::ptrdiff_t nStride)
+{
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW pRow = pTop + nStride * static_cast<std::ptrdiff_t>(info.output_scanline);
+        jpeg_read_scanlines(&info, &pRow, 1);
+    }
+}
+
+// Decodes into the picture; libjpeg's errors come back here through the jump buffer. Only the
+// caller's objects are touched after the jump is set, so no destructor is skipped. Blue-green-red
+// pictures stored upright are decoded straight into their rows; CMYK and turned pictures go through
+// top-down rows first.
+bool ReadPicture(jpeg_decompress_struct& info, JpegErrors& errors, const BYTE* pData, size_t nSize, PictureError& error,
+                 std::vector<BYTE>& rows, DecodedPicture& picture)
 {
     if (setjmp(errors.jump))
         return false;
@@ -57,7 +68,7 @@ bool ReadRows(jpeg_decompress_struct& info, JpegErrors& errors, const BYTE* pDat
     jpeg_mem_src(&info, pData, static_cast<unsigned long>(nSize));
     jpeg_save_markers(&info, APP1_MARKER, 0xFFFF);
     jpeg_read_header(&info, TRUE);
-    nOrientation = FindOrientation(info);
+    const int nOrientation = FindOrientation(info);
     const bool bSwap = SwapsSides(nOrientation);
     if (!IsAcceptedPictureSize(bSwap ? info.image_height : info.image_width, bSwap ? info.image_width : info.image_height)) {
         error = PictureError::TooLarge;
@@ -66,14 +77,18 @@ bool ReadRows(jpeg_decompress_struct& info, JpegErrors& errors, const BYTE* pDat
     const bool bCmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = bCmyk ? JCS_CMYK : JCS_EXT_BGR;
     jpeg_start_decompress(&info);
+    const int w = static_cast<int>(info.output_width), h = static_cast<int>(info.output_height);
+    if (!bCmyk && nOrientation == 1) {
+        const auto nStride = static_cast<std::ptrdiff_t>(ResetPictureRows(picture, 24, w, h));
+        ReadScanlines(info, picture.rows.data() + nStride * (h - 1), -nStride);
+        return true;
+    }
     const size_t nStride = static_cast<size_t>(info.output_components) * info.output_width;
     rows.resize(nStride * info.output_height);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW pRow = rows.data() + nStride * info.output_scanline;
-        jpeg_read_scanlines(&info, &pRow, 1);
-    }
+    ReadScanlines(info, rows.data(), static_cast<std::ptrdiff_t>(nStride));
     if (bCmyk)
         CmykToBgr(rows);
+    StoreUprightRows(picture, 24, w, h, rows.data(), 3 * static_cast<std::ptrdiff_t>(w), nOrientation);
     return true;
 }
 
@@ -95,12 +110,11 @@ PictureError DecodeJpeg(const BYTE* pData, size_t nSize, DecodedPicture& picture
     errors.manager.output_message = &OnMessage;
     PictureError error = PictureError::Unrecognised;
     std::vector<BYTE> rows;
-    int nOrientation = 1;
-    const bool bRead = ReadRows(info, errors, pData, nSize, error, rows, nOrientation);
-    const int w = static_cast<int>(info.output_width), h = static_cast<int>(info.output_height);
+    DecodedPicture decoded;
+    const bool bRead = ReadPicture(info, errors, pData, nSize, error, rows, decoded);
     jpeg_destroy_decompress(&info);
     if (!bRead)
         return error;
-    StoreUprightRows(picture, 24, w, h, rows.data(), 3 * static_cast<std::ptrdiff_t>(w), nOrientation);
+    picture = std::move(decoded);
     return PictureError::None;
 }

@@ -1,6 +1,7 @@
 #include "facedata/nearestcolour.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -31,8 +32,29 @@ int NearestFaceColour(const FacePaletteColours& palette, int r, int g, int b)
     return best;
 }
 
+CFaceColourSearch::CFaceColourSearch(const FacePaletteColours& palette)
+{
+    for (int i = 0; i < 256; ++i) {
+        m_r[i] = GetRValue(palette[i]);
+        m_g[i] = GetGValue(palette[i]);
+        m_b[i] = GetBValue(palette[i]);
+    }
+}
+
+// The entry's index in the low byte below its distance: the smallest key is the nearest entry, the
+// lowest index among equals. Processors with AVX2 compare eight entries an instruction.
+[[gnu::target_clones("avx2", "default")]] int CFaceColourSearch::Find(int r, int g, int b) const
+{
+    std::int32_t best = INT32_MAX;
+    for (std::int32_t i = 0; i < 256; ++i) {
+        const std::int32_t dr = r - m_r[i], dg = g - m_g[i], db = b - m_b[i];
+        best = std::min(best, (dr * dr + dg * dg + db * db) << 8 | i);
+    }
+    return best & 0xFF;
+}
+
 CNearestColourFinder::CNearestColourFinder(const FacePaletteColours& palette)
-    : m_palette(palette), m_candidates(kRegions * kRegions * kRegions), m_searches(m_candidates.size(), 0),
+    : m_palette(palette), m_search(palette), m_candidates(kRegions * kRegions * kRegions), m_searches(m_candidates.size(), 0),
       m_bBuilt(m_candidates.size(), false)
 {
 }
@@ -41,7 +63,7 @@ int CNearestColourFinder::Find(int r, int g, int b)
 {
     const int region = ((r >> kShift) * kRegions + (g >> kShift)) * kRegions + (b >> kShift);
     if (!m_bBuilt[static_cast<size_t>(region)] && m_searches[static_cast<size_t>(region)]++ < kPlainSearches)
-        return NearestFaceColour(m_palette, r, g, b);
+        return m_search.Find(r, g, b);
     int best = -1;
     long bestDistance = 0;
     for (BYTE i : Candidates(region)) {

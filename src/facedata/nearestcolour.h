@@ -14,6 +14,19 @@ using FacePaletteColours = std::array<COLORREF, 256>;
 // The entry with the smallest squared RGB distance; the lowest index among equals.
 int NearestFaceColour(const FacePaletteColours& palette, int r, int g, int b);
 
+// The same search over all 256 entries, with the entries laid out so that the processor compares
+// many at once: for scattered colours, where no region is searched often enough for a list to pay.
+class CFaceColourSearch {
+public:
+    explicit CFaceColourSearch(const FacePaletteColours& palette);
+
+    // Same answer as NearestFaceColour.
+    int Find(int r, int g, int b) const;
+
+private:
+    std::array<std::int32_t, 256> m_r, m_g, m_b;
+};
+
 class CNearestColourFinder {
 public:
     explicit CNearestColourFinder(const FacePaletteColours& palette);
@@ -31,6 +44,7 @@ private:
     const std::vector<BYTE>& Candidates(int region);
 
     const FacePaletteColours& m_palette;
+    CFaceColourSearch m_search;
     std::vector<std::vector<BYTE>> m_candidates;  // per region, filled once it is searched often
     std::vector<BYTE> m_searches;                 // per region, until its list is built
     std::vector<bool> m_bBuilt;

@@ -4,6 +4,7 @@
 #include "facedata/jpegdecode.h"
 #include "facedata/pngdecode.h"
 #include "platform/core/file.h"
+#include "platform/core/largememory.h"
 
 namespace {
 
@@ -12,10 +13,10 @@ constexpr unsigned long long MAX_FILE_SIZE = 4 * static_cast<unsigned long long>
 
 } // namespace
 
-PictureError DecodePicture(const BYTE* pData, size_t nSize, DecodedPicture& picture)
+PictureError DecodePicture(const BYTE* pData, size_t nSize, DecodedPicture& picture, const std::shared_ptr<BYTE>& pFile)
 {
     if (IsBmpSignature(pData, nSize))
-        return DecodeBmp(pData, nSize, picture);
+        return DecodeBmp(pData, nSize, picture, pFile);
     if (IsPngSignature(pData, nSize))
         return DecodePng(pData, nSize, picture);
     if (IsJpegSignature(pData, nSize))
@@ -23,7 +24,9 @@ PictureError DecodePicture(const BYTE* pData, size_t nSize, DecodedPicture& pict
     return PictureError::Unrecognised;
 }
 
-PictureError DecodePictureFile(LPCTSTR pszPath, PictureDecoder decoder, DecodedPicture& picture)
+// The bytes are read into memory that is not cleared first (the read writes every byte), in large
+// pages where the system gives them.
+PictureError ReadPictureFile(LPCTSTR pszPath, DecodedPicture& picture)
 {
     CFile file;
     if (!file.Open(pszPath, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary))
@@ -31,13 +34,9 @@ PictureError DecodePictureFile(LPCTSTR pszPath, PictureDecoder decoder, DecodedP
     const unsigned long long nLength = file.GetLength();
     if (nLength > MAX_FILE_SIZE)
         return PictureError::TooLarge;
-    std::vector<BYTE> bytes(static_cast<size_t>(nLength));
-    if (file.Read(bytes.data(), static_cast<UINT>(bytes.size())) != bytes.size())
+    const auto nSize = static_cast<size_t>(nLength);
+    const std::shared_ptr<BYTE> pBytes(static_cast<BYTE*>(AllocLargePages(nSize)), CFreeMemory());
+    if (!pBytes || file.Read(pBytes.get(), static_cast<UINT>(nSize)) != nSize)
         return PictureError::Unreadable;
-    return decoder(bytes.data(), bytes.size(), picture);
-}
-
-PictureError ReadPictureFile(LPCTSTR pszPath, DecodedPicture& picture)
-{
-    return DecodePictureFile(pszPath, &DecodePicture, picture);
+    return DecodePicture(pBytes.get(), nSize, picture, pBytes);
 }

@@ -2,18 +2,17 @@
 // JPEG), never by its name.
 #pragma once
 
+#include <memory>
+
 #include "facedata/decodedpicture.h"
 #include "platform/core/types.h"
 
-// A decoder of a whole file held in memory.
-using PictureDecoder = PictureError (*)(const BYTE* pData, size_t nSize, DecodedPicture& picture);
+// Decodes a BMP, PNG or JPEG file held in memory by its signature. When pFile holds the bytes, the
+// picture's rows may be a part of them instead of a copy.
+PictureError DecodePicture(const BYTE* pData, size_t nSize, DecodedPicture& picture,
+                           const std::shared_ptr<BYTE>& pFile = {});
 
-// Decodes a BMP, PNG or JPEG file held in memory by its signature.
-PictureError DecodePicture(const BYTE* pData, size_t nSize, DecodedPicture& picture);
-
-// Reads the whole file and hands it to the decoder; Unreadable when the file cannot be opened or
-// read, TooLarge when it is larger than any accepted picture's file could be.
-PictureError DecodePictureFile(LPCTSTR pszPath, PictureDecoder decoder, DecodedPicture& picture);
-
-// DecodePictureFile with DecodePicture: the entry point of the dialog, the command line and tests.
+// Reads the whole file once and decodes it: the entry point of the dialog, the command line and tests.
+// Unreadable when the file cannot be opened or read, TooLarge when it is larger than any accepted
+// picture's file could be.
 PictureError ReadPictureFile(LPCTSTR pszPath, DecodedPicture& picture);

@@ -56,10 +56,12 @@ void CompositeOverBlack(BYTE* pRows, size_t nStride, int w, int h)
     }
 }
 
-// Reads the picture into top-down rows; libpng's errors return here through its jump buffer. Only
-// the caller's objects are touched after the jump is set, so no destructor is skipped.
-bool ReadRows(png_structp png, png_infop info, PngSource& source, DecodedPicture& picture, std::vector<BYTE>& rows,
-              std::vector<png_bytep>& rowPointers)
+// Reads the picture; libpng's errors return here through its jump buffer. Only the caller's objects
+// are touched after the jump is set, so no destructor is skipped. Pictures without alpha are read
+// straight into their rows, bottom row first; pictures with alpha go through top-down rows of four
+// channels first.
+bool ReadPicture(png_structp png, png_infop info, PngSource& source, DecodedPicture& picture, std::vector<BYTE>& rows,
+                 std::vector<png_bytep>& rowPointers)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
@@ -83,16 +85,19 @@ bool ReadRows(png_structp png, png_infop info, PngSource& source, DecodedPicture
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
     const size_t nStride = png_get_rowbytes(png, info);
-    const int nChannels = png_get_channels(png, info);
-    rows.resize(nStride * h);
+    const bool bAlpha = png_get_channels(png, info) == 4;
+    const size_t nPictureStride = bAlpha ? 0 : ResetPictureRows(picture, bPaletted ? 8 : 24, static_cast<int>(w), static_cast<int>(h));
+    if (bAlpha)
+        rows.resize(nStride * h);
     rowPointers.resize(h);
     for (png_uint_32 y = 0; y < h; ++y)
-        rowPointers[y] = rows.data() + nStride * y;
+        rowPointers[y] = bAlpha ? rows.data() + nStride * y : picture.rows.data() + nPictureStride * (h - 1 - y);
     png_read_image(png, rowPointers.data());
-    if (nChannels == 4)
+    if (bAlpha) {
         CompositeOverBlack(rows.data(), nStride, static_cast<int>(w), static_cast<int>(h));
-    StoreUprightRows(picture, bPaletted ? 8 : 24, static_cast<int>(w), static_cast<int>(h), rows.data(),
-                     static_cast<std::ptrdiff_t>(nStride), 1);
+        StoreUprightRows(picture, 24, static_cast<int>(w), static_cast<int>(h), rows.data(),
+                         static_cast<std::ptrdiff_t>(nStride), 1);
+    }
     return true;
 }
 
@@ -112,7 +117,11 @@ PictureError DecodePng(const BYTE* pData, size_t nSize, DecodedPicture& picture)
     PngSource source{pData, nSize, 0, PictureError::Unrecognised};
     std::vector<BYTE> rows;
     std::vector<png_bytep> rowPointers;
-    const bool bRead = info && ReadRows(png, info, source, picture, rows, rowPointers);
+    DecodedPicture decoded;
+    const bool bRead = info && ReadPicture(png, info, source, decoded, rows, rowPointers);
     png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
-    return bRead ? PictureError::None : source.error;
+    if (!bRead)
+        return source.error;
+    picture = std::move(decoded);
+    return PictureError::None;
 }

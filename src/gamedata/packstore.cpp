@@ -1,24 +1,26 @@
 #include "gamedata/packstore.h"
 
+#include <cstdlib>
 #include <cstring>
-#include <new>
 
 #include "gamedata/packfile.h"
 #include "gamedata/packformat.h"
+#include "platform/core/largememory.h"
 
 CPackStore::~CPackStore() { FreeBuffer(); }
 
+// The graphics store's megabytes cost nothing where no entry is read (largememory.h).
 BOOL CPackStore::AllocateBuffer(long size)
 {
     FreeBuffer();
     if (size <= 0) return FALSE;
-    m_pBuffer = new (std::nothrow) BYTE[static_cast<size_t>(size)]();
+    m_pBuffer = static_cast<BYTE*>(AllocZeroedBytes(static_cast<size_t>(size)));
     return m_pBuffer != nullptr;
 }
 
 void CPackStore::FreeBuffer()
 {
-    delete[] m_pBuffer;
+    std::free(m_pBuffer);
     m_pBuffer = nullptr;
 }
 

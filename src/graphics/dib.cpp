@@ -6,6 +6,7 @@
 #include <new>
 
 #include "graphics/dibpal.h"
+#include "platform/core/largememory.h"
 #include "platform/gdi/dc.h"
 
 namespace {
@@ -25,13 +26,13 @@ size_t InfoBlockSize(int nEntries)
 // cannot be negated stays out of range.
 int FlipHeight(int nHeight) { return nHeight == INT32_MIN ? nHeight : -nHeight; }
 
-// Zeroed, so that row padding never holds stale memory.
-BYTE* AllocBits(long long nSize)
-{
-    return new (std::nothrow) BYTE[static_cast<size_t>(nSize)]();
-}
-
 } // namespace
+
+// Zeroed, so that row padding never holds stale memory.
+BYTE* dib::AllocBits(long long nSize)
+{
+    return nSize < 0 ? nullptr : AllocZeroed<BYTE>(static_cast<size_t>(nSize)).release();
+}
 
 void CInfoBlockDeleter::operator()(BITMAPINFO* p) const { std::free(p); }
 
@@ -121,7 +122,7 @@ InfoBlockPtr CDIB::MakeInfoBlock(const CLayout& layout, const BITMAPINFO* pCopyF
 void CDIB::FreeBits()
 {
     if (m_bOwnBits)
-        delete[] m_pBits;
+        std::free(m_pBits);
     m_pBits = nullptr;
     m_bOwnBits = FALSE;
 }
@@ -145,18 +146,20 @@ BOOL CDIB::CreateOwned(InfoBlockPtr pInfo, BOOL bTopDown)
     if (!pInfo)
         return FALSE;
     const BITMAPINFOHEADER& h = pInfo->bmiHeader;
-    BYTE* pBits = AllocBits(dib::ImageSize(h.biWidth, h.biHeight, h.biBitCount));
+    BYTE* pBits = dib::AllocBits(dib::ImageSize(h.biWidth, h.biHeight, h.biBitCount));
     if (!pBits)
         return FALSE;
     Adopt(std::move(pInfo), pBits, TRUE, bTopDown);
     return TRUE;
 }
 
+// The rows come zeroed, and a fill with 0 writes zeros in every format: it is left out.
 BOOL CDIB::CreateFilled(InfoBlockPtr pInfo, BOOL bTopDown, COLORREF crFill)
 {
     if (!CreateOwned(std::move(pInfo), bTopDown))
         return FALSE;
-    Fill(crFill);
+    if (crFill != 0)
+        Fill(crFill);
     OnImageChanged();
     return TRUE;
 }
@@ -175,7 +178,7 @@ BOOL CDIB::Create(const BITMAPINFO* pHeader, BYTE* pBits, BOOL bCopy)
     const long long nSize = dib::ImageSize(h.biWidth, std::abs(h.biHeight), h.biBitCount);
     BYTE* pRows = pBits;
     if (bCopy) {
-        pRows = AllocBits(nSize);
+        pRows = dib::AllocBits(nSize);
         if (!pRows)
             return FALSE;
         if (pBits)

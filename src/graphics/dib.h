@@ -170,4 +170,6 @@ long long Stride(int nWidth, int nBitCount);
 long long ImageSize(int nWidth, int nHeight, int nBitCount);
 // Whether a bit count is one of the pixel formats an image may have.
 bool IsValidBitCount(int nBitCount);
+// Zeroed rows of nSize bytes that an image owns (freed with std::free), or null.
+BYTE* AllocBits(long long nSize);
 } // namespace dib

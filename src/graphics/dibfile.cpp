@@ -7,6 +7,7 @@
 #include "graphics/dib.h"
 #include "graphics/dibprompt.h"
 #include "platform/core/archive.h"
+#include "platform/core/largememory.h"
 #include "platform/core/file.h"
 #include "platform/core/resources.h"
 
@@ -91,8 +92,7 @@ BYTE* CDIB::ReadBits(CFile& file, const BITMAPINFO* pHeader, long long nSize)
         static_cast<long long>(file.GetLength()) - static_cast<long long>(file.GetPosition());
     if (nSize < 0 || nSize > nRemaining || nImageSize < 0)
         return nullptr;
-    std::unique_ptr<BYTE[]> pRows(
-        new (std::nothrow) BYTE[static_cast<size_t>(std::max(nSize, nImageSize))]());
+    MemoryArray<BYTE> pRows(dib::AllocBits(std::max(nSize, nImageSize)));
     if (!pRows || file.Read(pRows.get(), static_cast<UINT>(nSize)) != nSize)
         return nullptr;
     return pRows.release();

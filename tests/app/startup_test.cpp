@@ -1,10 +1,12 @@
 // The editor as a user starts it: on the demo game from its QUILLBAY folder, headless with a script.
 #include <cctype>
 #include <filesystem>
+#include <memory>
 
 #include <gtest/gtest.h>
 
 #include "facedata/facelayout.h"
+#include "support/hiddenlibraries.h"
 #include "support/runtool.h"
 #include "support/scopedenv.h"
 #include "support/tempdir.h"
@@ -108,28 +110,34 @@ std::string TopRowFirst(const std::string& rows, int width, int height)
     return flipped;
 }
 
-TEST_F(Startup, AScriptedPasteAndRestoreChangeThePackAndBackupByteForByte)
+// The editor and quorvel-faces need neither FFmpeg nor SDL2 and Xlib to start: they open them when a
+// movie is played or a window shown. Hidden from the loader, they change nothing here.
+TEST_F(Startup, AScriptedPasteAndRestoreChangeThePackAndBackupByteForByteWithOrWithoutMediaAndDisplayLibraries)
 {
     const std::string strPack = Game() + FACE_PACK_NAME, strBackup = Game() + "QUILLBAY/" + FACE_BACKUP_NAME;
     const std::string strOriginal = ReadFileBytes(strPack);
     const std::string strFaceFile = Game() + "QUILLBAY/mine.vx";
-    ASSERT_EQ(RunTool("quorvel-faces", {"--game", Game(), "make", Game() + "Samples/portrait_photo.bmp", strFaceFile}), 0);
-    // Open the face file into the preview, select the grid's second cell (slot 2) and paste.
-    ASSERT_EQ(Run("select 1601 mine.vx\nclick 1208\nclick 1703 108 40\nclick 1210\nprint enabled 1211\n"), 0)
-        << m_strErr;
-    EXPECT_EQ(m_strOut, "1\n");
-    const std::string strFace = ReadFileBytes(strFaceFile), strPasted = ReadFileBytes(strPack);
-    const int nSlot = SlotFromNumber(2);
-    EXPECT_TRUE(strPasted.substr(FACE_PACK_DATA_START + SmallFaceDataOffset(nSlot), SMALL_FACE_SIZE) ==
-                TopRowFirst(strFace.substr(8, SMALL_FACE_SIZE), SMALL_FACE_WIDTH, SMALL_FACE_HEIGHT));
-    EXPECT_TRUE(strPasted.substr(FACE_PACK_DATA_START + LargeFaceDataOffset(nSlot), LARGE_FACE_SIZE) ==
-                TopRowFirst(strFace.substr(8 + SMALL_FACE_SIZE), LARGE_FACE_WIDTH, LARGE_FACE_HEIGHT));
-    EXPECT_EQ(ReadFileBytes(strBackup)[GetSlotIndex(nSlot)], 1);
+    for (const bool bHidden : {false, true}) {
+        const std::unique_ptr<CHiddenLibraries> pHidden =
+            bHidden ? std::make_unique<CHiddenLibraries>(MediaAndDisplayLibraries()) : nullptr;
+        ASSERT_EQ(RunTool("quorvel-faces", {"--game", Game(), "make", Game() + "Samples/portrait_photo.bmp", strFaceFile}), 0);
+        // Open the face file into the preview, select the grid's second cell (slot 2) and paste.
+        ASSERT_EQ(Run("select 1601 mine.vx\nclick 1208\nclick 1703 108 40\nclick 1210\nprint enabled 1211\n"), 0)
+            << m_strErr;
+        EXPECT_EQ(m_strOut, "1\n");
+        const std::string strFace = ReadFileBytes(strFaceFile), strPasted = ReadFileBytes(strPack);
+        const int nSlot = SlotFromNumber(2);
+        EXPECT_TRUE(strPasted.substr(FACE_PACK_DATA_START + SmallFaceDataOffset(nSlot), SMALL_FACE_SIZE) ==
+                    TopRowFirst(strFace.substr(8, SMALL_FACE_SIZE), SMALL_FACE_WIDTH, SMALL_FACE_HEIGHT));
+        EXPECT_TRUE(strPasted.substr(FACE_PACK_DATA_START + LargeFaceDataOffset(nSlot), LARGE_FACE_SIZE) ==
+                    TopRowFirst(strFace.substr(8 + SMALL_FACE_SIZE), LARGE_FACE_WIDTH, LARGE_FACE_HEIGHT));
+        EXPECT_EQ(ReadFileBytes(strBackup)[GetSlotIndex(nSlot)], 1);
 
-    ASSERT_EQ(Run("click 1703 108 40\nclick 1211\nprint enabled 1211\n"), 0) << m_strErr;
-    EXPECT_EQ(m_strOut, "0\n");
-    EXPECT_TRUE(ReadFileBytes(strPack) == strOriginal);
-    EXPECT_EQ(ReadFileBytes(strBackup)[GetSlotIndex(nSlot)], 0);
+        ASSERT_EQ(Run("click 1703 108 40\nclick 1211\nprint enabled 1211\n"), 0) << m_strErr;
+        EXPECT_EQ(m_strOut, "0\n");
+        EXPECT_TRUE(ReadFileBytes(strPack) == strOriginal);
+        EXPECT_EQ(ReadFileBytes(strBackup)[GetSlotIndex(nSlot)], 0);
+    }
 }
 
 } // namespace

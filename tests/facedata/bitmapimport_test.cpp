@@ -6,6 +6,7 @@
 #include "facedata/picturefile.h"
 #include "facepackfixture.h"
 #include "graphics/dib.h"
+#include "support/picturebytes.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -58,7 +59,8 @@ protected:
         DecodedPicture picture;
         if (ReadPictureFile(m_dir.file("p.bmp").c_str(), picture) != PictureError::None)
             return FALSE;
-        return MapPictureRows(picture, GreyPalette(), progress, rows);
+        rows = MapToFaceRows(picture, GreyPalette(), progress);
+        return !rows.empty();
     }
     TempDir m_dir;
 };

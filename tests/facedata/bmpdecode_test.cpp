@@ -9,6 +9,7 @@
 #include "support/bmpforms.h"
 #include "support/photopicture.h"
 #include "support/picturebytes.h"
+#include "support/tempdir.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ std::vector<BYTE> MappedRows(const std::string& bytes)
     DecodedPicture picture;
     std::vector<BYTE> rows;
     if (Decode(bytes, picture) == PictureError::None) {
-        EXPECT_TRUE(MapPictureRows(picture, MakeFaceLikePalette(3), nullptr, rows));
+        rows = MapToFaceRows(picture, MakeFaceLikePalette(3));
+        EXPECT_FALSE(rows.empty());
     }
     return rows;
 }
@@ -79,6 +81,28 @@ TEST(BmpDecode, EveryFormReadsAsItsPixels)
         EXPECT_EQ(read.nBitCount, fixture.picture.nBitCount) << fixture.name;
         EXPECT_EQ(read.rows, fixture.picture.rows) << fixture.name;
         EXPECT_EQ(std::memcmp(read.table, fixture.picture.table, sizeof read.table), 0) << fixture.name;
+    }
+}
+
+// Read from a file, plain bottom-up rows are the file's own bytes, not a copy: every form reads as
+// its bytes in memory do.
+TEST(BmpDecode, FilesReadAsTheirBytes)
+{
+    const DecodedPicture true24 = MakeTestPicture(W, H, 24), indexed = MakeTestPicture(W, H, 8);
+    std::vector<BmpFormFixture> forms = MakeBmpFormFixtures();
+    forms.push_back({"24-bit-plain", BmpBytes(true24), true24});
+    forms.push_back({"24-bit-V5", BmpBytes(true24, {.nInfoSize = 124}), true24});
+    forms.push_back({"8-bit-plain", BmpBytes(indexed), indexed});
+    forms.push_back({"8-bit-gap", BmpBytes(indexed, {.nInfoSize = 108, .nColoursUsed = 12, .nGap = 3}), indexed});
+    TempDir dir(MemoryTempBase());
+    for (const BmpFormFixture& form : forms) {
+        WriteFileBytes(dir.file(form.name), form.bytes);
+        DecodedPicture fromFile, fromBytes;
+        ASSERT_EQ(ReadPictureFile(dir.file(form.name).c_str(), fromFile), PictureError::None) << form.name;
+        ASSERT_EQ(Decode(form.bytes, fromBytes), PictureError::None) << form.name;
+        EXPECT_EQ(fromFile.nBitCount, fromBytes.nBitCount) << form.name;
+        EXPECT_EQ(fromFile.rows, fromBytes.rows) << form.name;
+        EXPECT_EQ(std::memcmp(fromFile.table, fromBytes.table, sizeof fromFile.table), 0) << form.name;
     }
 }
 

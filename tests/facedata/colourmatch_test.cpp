@@ -20,12 +20,14 @@ TEST(ColourMatch, NearestTakesLowestIndexAmongEquals)
 }
 
 // The finder answers a region's first searches over all entries and later ones from its candidate
-// list: both must agree with the plain search, ties included (the palette repeats colours).
+// list: both must agree with the plain search, ties included (the palette repeats colours), as must
+// the search over all entries at once.
 TEST(ColourMatch, FinderAgreesWithThePlainSearch)
 {
     FacePaletteColours palette = MakeFaceLikePalette(3);
     for (int i = 200; i < 256; ++i) palette[i] = palette[i - 100];
     CNearestColourFinder finder(palette);
+    const CFaceColourSearch search(palette);
     std::mt19937 rng(11);
     std::uniform_int_distribution<int> byte(0, 255), near(-9, 9);
     for (int n = 0; n < 20000; ++n) {
@@ -34,6 +36,7 @@ TEST(ColourMatch, FinderAgreesWithThePlainSearch)
         const int g = clustered ? std::clamp(64 + near(rng), 0, 255) : byte(rng);
         const int b = clustered ? std::clamp(48 + near(rng), 0, 255) : byte(rng);
         ASSERT_EQ(finder.Find(r, g, b), NearestFaceColour(palette, r, g, b)) << r << "," << g << "," << b;
+        ASSERT_EQ(search.Find(r, g, b), NearestFaceColour(palette, r, g, b)) << r << "," << g << "," << b;
     }
 }
 
@@ -46,16 +49,22 @@ TEST(ColourMatch, ToleranceGrowsPerEightyThousandPixels)
 }
 
 // The grouping depends on walk order across rows; compare with the literal walk on odd sizes (row
-// padding) and on tolerances from exact colours to wide groups.
+// padding), on tolerances from exact colours to wide groups, on a picture of more pixels than there
+// are blocks of colour space (its blocks get pages at once), and on a picture of noise of the size
+// whose tolerance is the smallest above 0: a group for nearly every pixel, the worst case.
 TEST(ColourMatch, SameResultAsTheLiteralWalk)
 {
     const struct {
         int w, h, t;
         unsigned seed;
-    } cases[] = {{37, 23, 0, 1},    {64, 80, 1, 2},    {51, 40, 3, 3},   {90, 61, 6, 4}, {33, 77, 23, 5},
-                 {1, 1, 4, 6},      {160, 120, 2, 7},  {150, 130, 9, 8}, {200, 150, 23, 9}};
+        bool noise;
+    } cases[] = {{37, 23, 0, 1, false},   {64, 80, 1, 2, false},   {51, 40, 3, 3, false},
+                 {90, 61, 6, 4, false},   {33, 77, 23, 5, false},  {1, 1, 4, 6, false},
+                 {160, 120, 2, 7, false}, {150, 130, 9, 8, false}, {200, 150, 23, 9, false},
+                 {600, 440, TrueColourTolerance(600, 440), 11, false},
+                 {400, 300, TrueColourTolerance(400, 300), 10, true}};
     for (const auto& c : cases) {
-        const std::vector<BYTE> src = MakePhotoPicture(c.w, c.h, c.seed);
+        const std::vector<BYTE> src = c.noise ? MakeNoisePicture(c.w, c.h, c.seed) : MakePhotoPicture(c.w, c.h, c.seed);
         const FacePaletteColours palette = MakeFaceLikePalette(c.seed);
         const size_t size = ((static_cast<size_t>(c.w) + 3) & ~size_t{3}) * static_cast<size_t>(c.h);
         std::vector<BYTE> expected(size, 0), actual(size, 0);

@@ -17,8 +17,8 @@ constexpr int W = 7, H = 5;
 
 std::vector<BYTE> MappedRows(const DecodedPicture& picture)
 {
-    std::vector<BYTE> rows;
-    EXPECT_TRUE(MapPictureRows(picture, MakeFaceLikePalette(3), nullptr, rows));
+    std::vector<BYTE> rows = MapToFaceRows(picture, MakeFaceLikePalette(3));
+    EXPECT_FALSE(rows.empty());
     return rows;
 }
 

@@ -80,6 +80,18 @@ std::vector<BYTE> MakePhotoPicture(int w, int h, unsigned seed)
     return rows;
 }
 
+std::vector<BYTE> MakeNoisePicture(int w, int h, unsigned seed)
+{
+    const size_t stride = (static_cast<size_t>(w) * 3 + 3) & ~size_t{3};
+    std::vector<BYTE> rows(stride * static_cast<size_t>(h), 0);
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> channel(0, 255);
+    for (int y = 0; y < h; ++y)
+        for (size_t i = 0; i < 3 * static_cast<size_t>(w); ++i)
+            rows[stride * static_cast<size_t>(y) + i] = static_cast<BYTE>(channel(rng));
+    return rows;
+}
+
 FacePaletteColours MakeFaceLikePalette(unsigned seed)
 {
     FacePaletteColours palette{};

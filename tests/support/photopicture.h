@@ -10,6 +10,10 @@
 // so neighbouring pixels are near but rarely equal, like a scanned photograph.
 std::vector<BYTE> MakePhotoPicture(int w, int h, unsigned seed);
 
+// Rows of the same form, every channel of every pixel random: nearly every pixel starts a colour
+// group of its own, the mapping's worst case.
+std::vector<BYTE> MakeNoisePicture(int w, int h, unsigned seed);
+
 // 256 colours spread over skin, hair and background tones, with a few exact duplicates so that
 // ties between equal entries occur.
 FacePaletteColours MakeFaceLikePalette(unsigned seed);

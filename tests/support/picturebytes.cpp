@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "facedata/bitmapimport.h"
+
 namespace {
 
 void PutLE(std::string& out, DWORD v, int nBytes)
@@ -99,4 +101,14 @@ std::string BmpFile(const BmpFields& fields, const std::string& table, const std
     PutLE(out, 0, 4);
     PutLE(out, nOffset, 4);
     return out + info + table + pixels;
+}
+
+std::vector<BYTE> MapToFaceRows(const DecodedPicture& picture, const FacePaletteColours& palette, CFaceProgress* pProgress)
+{
+    if (picture.nWidth <= 0 || picture.nHeight <= 0)
+        return {};
+    std::vector<BYTE> rows(PictureStride(picture.nWidth, 8) * static_cast<size_t>(picture.nHeight), 0);
+    if (!MapPictureRows(picture, palette, pProgress, rows.data()))
+        rows.clear();
+    return rows;
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "facedata/decodedpicture.h"
+#include "facedata/faceprogress.h"
+#include "facedata/nearestcolour.h"
 
 // A w × h picture of twelve colours, as indices with their table (8 bits) or as the same colours
 // (24 bits); every colour differs from the others in each channel.
@@ -23,6 +25,10 @@ struct BmpForm {
 };
 
 std::string BmpBytes(const DecodedPicture& picture, const BmpForm& form = {});
+
+// MapPictureRows into rows sized for the picture (padding 0); empty rows when it fails.
+std::vector<BYTE> MapToFaceRows(const DecodedPicture& picture, const FacePaletteColours& palette,
+                                CFaceProgress* pProgress = nullptr);
 
 // The header fields of BmpFile.
 struct BmpFields {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/gamecheck.h"
 #include "consolehost.h"
 #include "facedata/bitmapimport.h"
 #include "facedata/facebitmaps.h"
@@ -40,12 +41,16 @@ int ParseSlot(const std::string& text)
     return number >= 1 && number <= FACE_SLOT_COUNT ? SlotFromNumber(number) : 0;
 }
 
-// The faces and the face palette of the game folder, as the editor loads them.
+// The faces and the face palette of the game folder, as the editor loads them. Making a face file
+// needs the palette only; the palettes are read through the graphics store's header scratch, so
+// its buffer is made (without it the palettes fail to load).
 class CGameFaces {
 public:
-    BOOL Load(CString& error)
+    BOOL Load(CString& error, bool bFaces = true)
     {
-        if (!ReloadSmallFaces()) {
+        if (!bFaces)
+            GetGraphicsPackStore().AllocateBuffer(CGraphicsPackStore::BUFFER_SIZE);
+        else if (!ReloadSmallFaces()) {
             error = FormatString("cannot read the faces of %s", GetFacePackPath().GetString());
             return FALSE;
         }
@@ -147,7 +152,7 @@ int MakeFaceFile(const FaceToolOptions& options)
 {
     CGameFaces game;
     CString error;
-    if (!game.Load(error))
+    if (!game.Load(error, false))
         return Fail(error);
     const std::string& picturePath = options.args[0];
     DecodedPicture decoded;
@@ -214,6 +219,18 @@ int WriteSlots(const FaceToolOptions& options, int slot)
     return 0;
 }
 
+// The editor's own start-up check of the game folder; changes nothing.
+int CheckGame()
+{
+    const CGameCheck check = CheckGameFolder();
+    if (!check.strLog.IsEmpty()) {
+        std::fprintf(stderr, "%s\n", check.strLog.GetString());
+        return 1;
+    }
+    std::printf("%s holds the game's files\n", GetGameFolder().GetString());
+    return 0;
+}
+
 } // namespace
 
 int RunFaceTool(const FaceToolOptions& options)
@@ -230,6 +247,8 @@ int RunFaceTool(const FaceToolOptions& options)
         return ListSlots();
     if (command == "files")
         return ListFaceFiles();
+    if (command == "check")
+        return CheckGame();
     if (command == "export" || command == "take")
         return TakeSlot(options, slot);
     if (command == "make")

@@ -24,6 +24,8 @@ const char kUsage[] =
     "  restore N                          puts back slot N's original faces\n"
     "  restore-all [--yes]                puts back every changed slot\n"
     "  files                              the face files of the face-file folder\n"
+    "  check                              whether the game folder holds what the editor\n"
+    "                                     reads; names the first file missing or damaged\n"
     "Slots are numbered 1 to 746. Without --game the program must lie in <game>/QUILLBAY/;\n"
     "the face-file folder is then the program's folder, else DIR/QUILLBAY/ unless --faces.\n"
     "  --help                             this text\n";
@@ -108,7 +110,8 @@ const char* ParseArguments(int argc, char** argv, FaceToolOptions& options)
 bool HasRightArguments(const FaceToolOptions& options)
 {
     static const std::map<std::string, size_t> counts = {{"list", 0}, {"export", 3}, {"take", 2}, {"make", 2},
-                                                         {"paste", 2}, {"restore", 1}, {"restore-all", 0}, {"files", 0}};
+                                                         {"paste", 2}, {"restore", 1}, {"restore-all", 0}, {"files", 0},
+                                                         {"check", 0}};
     const auto it = counts.find(options.strCommand);
     if (it == counts.end() || it->second != options.args.size())
         return false;

@@ -13,7 +13,8 @@ CGdiBitmap::CGdiBitmap(const BITMAPINFOHEADER& bih, const RGBQUAD* pColors)
     m_header.biSize = sizeof(BITMAPINFOHEADER);
     m_header.biSizeImage = static_cast<DWORD>(static_cast<long long>(DibStride(bih.biWidth, bih.biBitCount)) * nHeight);
     m_aColors.assign(pColors, pColors + DibColorCount(bih));
-    m_aBits.assign(m_header.biSizeImage, 0);
+    m_aBits = AllocZeroed<BYTE>(m_header.biSizeImage);
+    if (!m_aBits) throw std::bad_alloc();
 }
 
 HBITMAP CreateDIBSection(HDC, const BITMAPINFO* pbmi, UINT, void** ppvBits, HANDLE, DWORD)

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/core/largememory.h"
 #include "platform/gdi/gdiobject.h"
 #include "platform/gdi/surface.h"
 
@@ -13,16 +14,16 @@ public:
     CGdiBitmap(const BITMAPINFOHEADER& bih, const RGBQUAD* pColors);
 
     const BITMAPINFOHEADER& GetHeader() const { return m_header; }
-    BYTE* GetBits() { return m_aBits.data(); }
+    BYTE* GetBits() { return m_aBits.get(); }
     std::vector<RGBQUAD>& GetColorTable() { return m_aColors; }
-    CSurface GetSurface() { return CSurface(m_header, m_aColors.data(), m_aBits.data()); }
+    CSurface GetSurface() { return CSurface(m_header, m_aColors.data(), m_aBits.get()); }
     int GetWidth() const { return m_header.biWidth; }
     int GetHeight() const { return m_header.biHeight < 0 ? -m_header.biHeight : m_header.biHeight; }
 
 private:
     BITMAPINFOHEADER m_header;
     std::vector<RGBQUAD> m_aColors;
-    std::vector<BYTE> m_aBits;
+    MemoryArray<BYTE> m_aBits;
 };
 
 // Makes a zero-filled section of the header's size, depth and row order (negative height = top-down),

@@ -180,24 +180,35 @@ bool SetPrivateFontFile(const char* pszPath)
     return true;
 }
 
+namespace {
+
+// fontconfig's answer for a family does not change while the program runs, and a match costs more
+// than opening the face: each family is matched once.
+const SFaceFile& MatchFaceOnce(const std::string& strFamily)
+{
+    static std::map<std::string, SFaceFile> s_matches;
+    auto it = s_matches.find(strFamily);
+    if (it == s_matches.end()) it = s_matches.emplace(strFamily, MatchFace(strFamily)).first;
+    return it->second;
+}
+
+} // namespace
+
 std::shared_ptr<CFontInstance> CFontInstance::Get(const LOGFONT& lf)
 {
     char szFace[LF_FACESIZE + 1] = {};
     std::copy_n(lf.lfFaceName, LF_FACESIZE, szFace); // the name may lack its terminator
-    const SFaceFile file = MatchFace(MapFaceName(szFace));
+    const SFaceFile& file = MatchFaceOnce(MapFaceName(szFace));
+    const bool bEmbolden = lf.lfWeight >= 600 && !file.bBold;
+    // Keyed by the asked height: the face is opened only for an instance not made yet.
+    using Key = std::tuple<std::string, int, LONG, bool>;
+    static std::map<Key, std::weak_ptr<CFontInstance>> s_instances;
+    std::weak_ptr<CFontInstance>& instance = s_instances[Key{file.strPath, file.nIndex, lf.lfHeight, bEmbolden}];
+    if (auto pShared = instance.lock()) return pShared;
     FT_Face pFace = OpenFace(file);
     if (pFace == nullptr) return nullptr;
-    const int nPixelSize = PixelSizeFor(lf, pFace);
-    const bool bEmbolden = lf.lfWeight >= 600 && !file.bBold;
-    using Key = std::tuple<std::string, int, int, bool>;
-    static std::map<Key, std::weak_ptr<CFontInstance>> s_instances;
-    const Key key{file.strPath, file.nIndex, nPixelSize, bEmbolden};
-    if (auto pShared = s_instances[key].lock()) {
-        FT_Done_Face(pFace);
-        return pShared;
-    }
-    std::shared_ptr<CFontInstance> pNew(new CFontInstance(pFace, nPixelSize, bEmbolden));
-    s_instances[key] = pNew;
+    std::shared_ptr<CFontInstance> pNew(new CFontInstance(pFace, PixelSizeFor(lf, pFace), bEmbolden));
+    instance = pNew;
     return pNew;
 }
 

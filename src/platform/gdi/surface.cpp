@@ -1,5 +1,6 @@
 #include "platform/gdi/surface.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
@@ -279,3 +280,14 @@ BITMAPINFOHEADER TopDownHeader32(int cx, int cy)
 }
 
 CSurface Surface32(DWORD* pPixels, int cx, int cy) { return CSurface(TopDownHeader32(cx, cy), nullptr, pPixels); }
+
+void KeepPixels(const DWORD* pOld, int cxOld, int cyOld, DWORD* pNew, int cx, int cy, DWORD crFill)
+{
+    const int cxKeep = std::min(cx, cxOld), cyKeep = std::min(cy, cyOld);
+    for (int y = 0; y < cy; ++y) {
+        DWORD* pRow = pNew + static_cast<size_t>(y) * cx;
+        const int nKept = y < cyKeep ? cxKeep : 0;
+        std::copy_n(pOld + static_cast<size_t>(y) * cxOld, nKept, pRow);
+        std::fill(pRow + nKept, pRow + cx, crFill);
+    }
+}

@@ -68,3 +68,7 @@ int NearestColorIndex(const RGBQUAD* pColors, int nColors, COLORREF cr);
 // Copies a w x h block from (sx, sy) of src to (dx, dy) of dst, converting between depths; on indexed
 // destinations colours map to the nearest entry. The caller clips both rectangles.
 void CopyPixels(const CSurface& dst, int dx, int dy, const CSurface& src, int sx, int sy, int w, int h);
+
+// Fills cx × cy 32-bit pixels (rows cx apart) from cxOld × cyOld old ones: the corner both cover keeps
+// the old pixels, the rest takes crFill. Each pixel is written once.
+void KeepPixels(const DWORD* pOld, int cxOld, int cyOld, DWORD* pNew, int cx, int cy, DWORD crFill);

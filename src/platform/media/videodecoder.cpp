@@ -8,13 +8,7 @@
 #include <iterator>
 #include <string>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
-
-#include "platform/media/medialog.h"
+#include "platform/media/mediafunctions.h"
 
 namespace {
 
@@ -44,6 +38,9 @@ int RateOf(const AVStream* pStream)
 } // namespace
 
 struct CVideoDecoder::CState {
+    explicit CState(const CMediaFunctions& functions) : av(functions) {}
+
+    const CMediaFunctions& av;
     AVFormatContext* pFormat = nullptr;
     AVCodecContext* pCodec = nullptr;
     SwsContext* pScaler = nullptr;
@@ -54,11 +51,11 @@ struct CVideoDecoder::CState {
 
     ~CState()
     {
-        sws_freeContext(pScaler);
-        av_frame_free(&pFrame);
-        av_packet_free(&pPacket);
-        avcodec_free_context(&pCodec);
-        avformat_close_input(&pFormat);
+        av.sws_freeContext(pScaler);
+        av.av_frame_free(&pFrame);
+        av.av_packet_free(&pPacket);
+        av.avcodec_free_context(&pCodec);
+        av.avformat_close_input(&pFormat);
     }
 
     // Only the AVI reader on the named file itself: probing by content would let a playlist or
@@ -67,22 +64,22 @@ struct CVideoDecoder::CState {
     bool OpenStream(const char* pszPath)
     {
         AVDictionary* pOptions = nullptr;
-        av_dict_set(&pOptions, "protocol_whitelist", "file", 0);
+        av.av_dict_set(&pOptions, "protocol_whitelist", "file", 0);
         const std::string strUrl = std::string("file:") + pszPath;
-        const int nOpened = avformat_open_input(&pFormat, strUrl.c_str(), av_find_input_format("avi"), &pOptions);
-        av_dict_free(&pOptions);
-        if (nOpened < 0 || avformat_find_stream_info(pFormat, nullptr) < 0)
+        const int nOpened = av.avformat_open_input(&pFormat, strUrl.c_str(), av.av_find_input_format("avi"), &pOptions);
+        av.av_dict_free(&pOptions);
+        if (nOpened < 0 || av.avformat_find_stream_info(pFormat, nullptr) < 0)
             return false;
         const AVCodec* pDecoder = nullptr;
-        nStream = av_find_best_stream(pFormat, AVMEDIA_TYPE_VIDEO, -1, -1, &pDecoder, 0);
+        nStream = av.av_find_best_stream(pFormat, AVMEDIA_TYPE_VIDEO, -1, -1, &pDecoder, 0);
         if (nStream < 0 || !pDecoder)
             return false;
-        pCodec = avcodec_alloc_context3(pDecoder);
-        pPacket = av_packet_alloc();
-        pFrame = av_frame_alloc();
+        pCodec = av.avcodec_alloc_context3(pDecoder);
+        pPacket = av.av_packet_alloc();
+        pFrame = av.av_frame_alloc();
         return pCodec && pPacket && pFrame &&
-               avcodec_parameters_to_context(pCodec, pFormat->streams[nStream]->codecpar) >= 0 &&
-               avcodec_open2(pCodec, pDecoder, nullptr) >= 0;
+               av.avcodec_parameters_to_context(pCodec, pFormat->streams[nStream]->codecpar) >= 0 &&
+               av.avcodec_open2(pCodec, pDecoder, nullptr) >= 0;
     }
 
     // Whether frames come out in another order than their packets (B-frames): counting frames from
@@ -95,10 +92,10 @@ struct CVideoDecoder::CState {
     // The next packet of the video stream; false at the end of the file.
     bool ReadPacket()
     {
-        while (av_read_frame(pFormat, pPacket) >= 0) {
+        while (av.av_read_frame(pFormat, pPacket) >= 0) {
             if (pPacket->stream_index == nStream)
                 return true;
-            av_packet_unref(pPacket);
+            av.av_packet_unref(pPacket);
         }
         return false;
     }
@@ -108,7 +105,7 @@ struct CVideoDecoder::CState {
     {
         if (pFrame->width <= 0 || pFrame->height <= 0)
             return false;
-        pScaler = sws_getCachedContext(pScaler, pFrame->width, pFrame->height,
+        pScaler = av.sws_getCachedContext(pScaler, pFrame->width, pFrame->height,
                                        static_cast<AVPixelFormat>(pFrame->format), size.cx, size.cy,
                                        AV_PIX_FMT_BGR0, SWS_POINT, nullptr, nullptr, nullptr);
         if (!pScaler)
@@ -116,7 +113,7 @@ struct CVideoDecoder::CState {
         out.assign(static_cast<size_t>(size.cx) * size.cy, 0);
         uint8_t* aDst[4] = {reinterpret_cast<uint8_t*>(out.data()), nullptr, nullptr, nullptr};
         const int aPitch[4] = {size.cx * 4, 0, 0, 0};
-        if (sws_scale(pScaler, pFrame->data, pFrame->linesize, 0, pFrame->height, aDst, aPitch) != size.cy)
+        if (av.sws_scale(pScaler, pFrame->data, pFrame->linesize, 0, pFrame->height, aDst, aPitch) != size.cy)
             return false;
         // The fourth byte comes out as 0xFF.
         for (DWORD& dw : out)
@@ -156,8 +153,10 @@ BOOL CVideoDecoder::Open(const char* pszPath)
     Close();
     if (!IsRegularFile(pszPath))
         return FALSE;
-    QuietMediaLibraries();
-    m_pState = std::make_unique<CState>();
+    const CMediaFunctions* pFunctions = GetMediaFunctions();
+    if (!pFunctions)
+        return FALSE;
+    m_pState = std::make_unique<CState>(*pFunctions);
     if (!m_pState->OpenStream(pszPath)) {
         Close();
         return FALSE;
@@ -180,7 +179,7 @@ int CVideoDecoder::CountFrames()
     while (nCount < INT_MAX && m_pState->ReadPacket()) {
         if ((m_pState->pPacket->flags & AV_PKT_FLAG_KEY) && m_pState->PacketTime() != AV_NOPTS_VALUE)
             m_keys.push_back({nCount, m_pState->PacketTime()});
-        av_packet_unref(m_pState->pPacket);
+        m_pState->av.av_packet_unref(m_pState->pPacket);
         ++nCount;
     }
     return Rewind() ? nCount : 0;
@@ -190,9 +189,9 @@ BOOL CVideoDecoder::Rewind()
 {
     const AVStream* pStream = m_pState->pFormat->streams[m_pState->nStream];
     const int64_t nStart = pStream->start_time != AV_NOPTS_VALUE ? pStream->start_time : 0;
-    if (av_seek_frame(m_pState->pFormat, m_pState->nStream, nStart, AVSEEK_FLAG_BACKWARD) < 0)
+    if (m_pState->av.av_seek_frame(m_pState->pFormat, m_pState->nStream, nStart, AVSEEK_FLAG_BACKWARD) < 0)
         return FALSE;
-    avcodec_flush_buffers(m_pState->pCodec);
+    m_pState->av.avcodec_flush_buffers(m_pState->pCodec);
     m_pState->bDraining = false;
     m_nNext = 0;
     return TRUE;
@@ -210,30 +209,32 @@ BOOL CVideoDecoder::GoBackTo(int n)
 BOOL CVideoDecoder::SeekToKey(const CKeyFrame& key)
 {
     CState& s = *m_pState;
-    if (av_seek_frame(s.pFormat, s.nStream, key.nTime, AVSEEK_FLAG_BACKWARD) < 0)
+    const CMediaFunctions& av = s.av;
+    if (av.av_seek_frame(s.pFormat, s.nStream, key.nTime, AVSEEK_FLAG_BACKWARD) < 0)
         return FALSE;
-    avcodec_flush_buffers(s.pCodec);
+    av.avcodec_flush_buffers(s.pCodec);
     s.bDraining = false;
     // Frames are counted from the key frame only when the seek landed on its very packet.
     if (!s.ReadPacket())
         return FALSE;
     const bool bLanded = s.PacketTime() == key.nTime;
     if (bLanded) {
-        avcodec_send_packet(s.pCodec, s.pPacket);
+        av.avcodec_send_packet(s.pCodec, s.pPacket);
         m_nNext = key.nFrame;
     }
-    av_packet_unref(s.pPacket);
+    av.av_packet_unref(s.pPacket);
     return bLanded;
 }
 
 BOOL CVideoDecoder::DecodeNext()
 {
     CState& s = *m_pState;
+    const CMediaFunctions& av = s.av;
     for (;;) {
-        const int nResult = avcodec_receive_frame(s.pCodec, s.pFrame);
+        const int nResult = av.avcodec_receive_frame(s.pCodec, s.pFrame);
         if (nResult >= 0) {
             const bool bOk = s.Convert(m_size, m_current);
-            av_frame_unref(s.pFrame);
+            av.av_frame_unref(s.pFrame);
             if (!bOk)
                 return FALSE;
             m_nCurrent = m_nNext++;
@@ -244,11 +245,11 @@ BOOL CVideoDecoder::DecodeNext()
             return FALSE;
         if (s.ReadPacket()) {
             // A damaged packet is skipped; the frames around it still play.
-            avcodec_send_packet(s.pCodec, s.pPacket);
-            av_packet_unref(s.pPacket);
+            av.avcodec_send_packet(s.pCodec, s.pPacket);
+            av.av_packet_unref(s.pPacket);
         } else {
             s.bDraining = true;
-            avcodec_send_packet(s.pCodec, nullptr);
+            av.avcodec_send_packet(s.pCodec, nullptr);
         }
     }
 }

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-extern "C" {
-#include <libavformat/avformat.h>
-}
-
 #include "platform/gdi/brush.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdiobject.h"
 #include "platform/gdi/sysmetrics.h"
+#include "platform/media/mediafunctions.h"
 #include "platform/window/system/messagequeue.h"
 #include "platform/window/system/messages.h"
 #include "platform/window/system/styles.h"
@@ -82,7 +79,11 @@ private:
     CVideoWnd* m_pVideo;
 };
 
-BOOL IsVideoPlaybackAvailable() { return av_find_input_format("avi") != nullptr; }
+BOOL IsVideoPlaybackAvailable()
+{
+    const CMediaFunctions* pFunctions = GetMediaFunctions();
+    return pFunctions && pFunctions->av_find_input_format("avi") != nullptr;
+}
 
 CVideoWnd::CVideoWnd() = default;
 

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/core/largememory.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/pngwriter.h"
+#include "platform/gdi/surface.h"
 #include "platform/gdi/sysmetrics.h"
 
 namespace {
@@ -65,19 +67,20 @@ void CHeadlessBackend::DestroyNativeWindow(NativeWindowId id)
     std::erase(m_zOrder, id);
 }
 
-// A resized surface keeps the pixels it still covers, like a window whose contents stay put.
 void CHeadlessBackend::ApplyRect(NativeWindow& w, const CRect& rcScreen)
 {
-    const int cx = std::max(0, rcScreen.Width()), cy = std::max(0, rcScreen.Height());
-    if (cx != w.rc.Width() || cy != w.rc.Height() || w.pixels.empty()) {
-        std::vector<DWORD> pixels(static_cast<size_t>(cx) * cy, 0xFFFFFF);
-        const int cxKeep = std::min(cx, w.rc.Width()), cyKeep = std::min(cy, w.rc.Height());
-        for (int y = 0; y < cyKeep; ++y)
-            std::copy_n(w.pixels.begin() + static_cast<size_t>(y) * w.rc.Width(), cxKeep,
-                        pixels.begin() + static_cast<size_t>(y) * cx);
-        w.pixels = std::move(pixels);
-    }
-    w.rc = CRect(rcScreen.TopLeft(), CSize(cx, cy));
+    w.rc = CRect(rcScreen.TopLeft(), CSize(std::max(0, rcScreen.Width()), std::max(0, rcScreen.Height())));
+}
+
+// A resized surface keeps the pixels it still covers, like a window whose contents stay put.
+void CHeadlessBackend::FitPixels(const NativeWindow& w, bool bKeep)
+{
+    if (w.szPixels == w.rc.Size()) return;
+    MemoryArray<DWORD> pixels = AllocTable<DWORD>(static_cast<size_t>(w.rc.Width()) * w.rc.Height());
+    if (bKeep)
+        KeepPixels(w.pixels.get(), w.szPixels.cx, w.szPixels.cy, pixels.get(), w.rc.Width(), w.rc.Height(), 0xFFFFFF);
+    w.pixels = std::move(pixels);
+    w.szPixels = w.rc.Size();
 }
 
 void CHeadlessBackend::ReportChanges(NativeWindowId id, const CRect& rcOld, const CRect& rcNew)
@@ -162,10 +165,12 @@ void CHeadlessBackend::Present(NativeWindowId id, const CRect& rc, const DWORD* 
 {
     NativeWindow* w = Lookup(id);
     if (!w) return;
-    CRect rcCopy = rc & CRect(0, 0, w->rc.Width(), w->rc.Height());
+    const CRect rcWindow(CPoint(), w->rc.Size());
+    const CRect rcCopy = rc & rcWindow;
+    FitPixels(*w, rcCopy != rcWindow);
     for (int y = rcCopy.top; y < rcCopy.bottom; ++y)
         std::copy_n(pPixels + static_cast<size_t>(y) * nPitch + rcCopy.left, rcCopy.Width(),
-                    w->pixels.begin() + static_cast<size_t>(y) * w->rc.Width() + rcCopy.left);
+                    w->pixels.get() + static_cast<size_t>(y) * w->rc.Width() + rcCopy.left);
     w->nPresentedPixels += static_cast<long long>(rcCopy.Width()) * rcCopy.Height();
 }
 
@@ -191,6 +196,7 @@ DWORD CHeadlessBackend::GetPixel(NativeWindowId id, int x, int y) const
 {
     const NativeWindow* w = FindWindow(id);
     if (!w || !CRect(0, 0, w->rc.Width(), w->rc.Height()).PtInRect(CPoint(x, y))) return 0xFFFFFFFF;
+    FitPixels(*w);
     return w->pixels[static_cast<size_t>(y) * w->rc.Width() + x];
 }
 
@@ -203,8 +209,9 @@ void CHeadlessBackend::DrawWindowOnDesktop(const NativeWindow& w, std::vector<DW
         FillDesktopRect(desk, m_rcScreen, rcTitle, w.bFlashed ? kTitleFlashColour : kTitleColour);
     }
     const CRect rcVisible = w.rc & m_rcScreen;
+    FitPixels(w);
     for (int y = rcVisible.top; y < rcVisible.bottom; ++y)
-        std::copy_n(w.pixels.begin() + static_cast<size_t>(y - w.rc.top) * w.rc.Width() +
+        std::copy_n(w.pixels.get() + static_cast<size_t>(y - w.rc.top) * w.rc.Width() +
                         (rcVisible.left - w.rc.left),
                     rcVisible.Width(),
                     desk.begin() + static_cast<size_t>(y) * m_rcScreen.Width() + rcVisible.left);

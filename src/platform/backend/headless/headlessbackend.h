@@ -6,9 +6,11 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/backend/displaybackend.h"
+#include "platform/core/largememory.h"
 
 class CHeadlessBackend : public DisplayBackend {
 public:
@@ -67,7 +69,10 @@ public:
         bool bFlashed = false; // the caption shows its flash colour
         NativeWindowId owner = 0;
         NativeSizeLimits limits;
-        std::vector<DWORD> pixels; // rc.Size(), top row first
+        // Top row first; made at the window's size when first presented or read (until then the
+        // window is white), so that a window placed and sized before its first frame is made once.
+        mutable MemoryArray<DWORD> pixels;
+        mutable CSize szPixels;
         long long nPresentedPixels = 0;
     };
     const NativeWindow* FindWindow(NativeWindowId id) const;
@@ -84,6 +89,9 @@ public:
 private:
     NativeWindow* Lookup(NativeWindowId id);
     void ApplyRect(NativeWindow& w, const CRect& rcScreen);
+    // Brings the window's pixels to its size; without bKeep (all of them are about to be given)
+    // their contents are left as they come.
+    static void FitPixels(const NativeWindow& w, bool bKeep = true);
     void ReportChanges(NativeWindowId id, const CRect& rcOld, const CRect& rcNew);
     void DrawWindowOnDesktop(const NativeWindow& w, std::vector<DWORD>& desk) const;
     void DrawTitles(std::vector<DWORD>& desk) const;

@@ -1,10 +1,10 @@
 #include "platform/backend/sdl/sdlbackend.h"
 
-#include <SDL.h>
-
 #include <sstream>
 
+#include "platform/backend/sdl/sdlfunctions.h"
 #include "platform/backend/sdl/sdlkeys.h"
+#include "platform/backend/sdl/sdllibraries.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ MouseButton ButtonFromSdl(Uint8 n)
 // A borrowed view of 32-bit pixels as an SDL surface; the caller frees it.
 SDL_Surface* WrapPixels(const DWORD* pPixels, int cx, int cy, int nPitch)
 {
-    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<DWORD*>(pPixels), cx, cy, 32, nPitch * 4,
-                                              SDL_PIXELFORMAT_RGB888);
+    return g_sdl.SDL_CreateRGBSurfaceWithFormatFrom(const_cast<DWORD*>(pPixels), cx, cy, 32, nPitch * 4,
+                                                    SDL_PIXELFORMAT_RGB888);
 }
 
 bool TranslateWindowEvent(const SDL_WindowEvent& w, const CWindowScale& scale, BackendEvent& ev)
@@ -53,32 +53,33 @@ bool TranslateWindowEvent(const SDL_WindowEvent& w, const CWindowScale& scale, B
 float DisplayDpi()
 {
     float fDpi = 0;
-    return SDL_GetDisplayDPI(0, nullptr, &fDpi, nullptr) == 0 && fDpi > 0 ? fDpi : GetX11ScreenDpi();
+    return g_sdl.SDL_GetDisplayDPI(0, nullptr, &fDpi, nullptr) == 0 && fDpi > 0 ? fDpi : GetX11ScreenDpi();
 }
 
 } // namespace
 
 std::unique_ptr<CSdlBackend> CSdlBackend::Create(int nScale)
 {
+    if (!LoadSdlLibraries()) return nullptr;
     // SDL_QUIT then only means a termination request (a signal), never "the last window closed".
-    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    g_sdl.SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // Window surfaces straight in the window system's shared memory: an accelerated one would make SDL
     // create each window anew with a graphics context on its first present, losing what the desktop
     // was told of it.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    g_sdl.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A click that activates a window is also a click, as the program expects (SDL would drop it).
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    g_sdl.SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     IgnoreX11Errors();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
-    SDL_StartTextInput();
+    if (g_sdl.SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    g_sdl.SDL_StartTextInput();
     return std::unique_ptr<CSdlBackend>(new CSdlBackend(ChooseWindowScale(nScale, nScale ? 0 : DisplayDpi())));
 }
 
 CSdlBackend::~CSdlBackend()
 {
-    for (auto& [id, w] : m_windows) SDL_DestroyWindow(w.pWindow);
-    for (auto& [shape, pCursor] : m_cursors) SDL_FreeCursor(pCursor);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    for (auto& [id, w] : m_windows) g_sdl.SDL_DestroyWindow(w.pWindow);
+    for (auto& [shape, pCursor] : m_cursors) g_sdl.SDL_FreeCursor(pCursor);
+    g_sdl.SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 CSize CSdlBackend::DisplaySize(const CSize& size) const
@@ -100,9 +101,9 @@ NativeWindowId CSdlBackend::CreateNativeWindow(const CRect& rcScreen, const std:
                          (style.bTip ? SDL_WINDOW_TOOLTIP | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR : 0);
     const CPoint pt = m_scale.ToDisplay(rcScreen.TopLeft());
     const CSize size = DisplaySize(rcScreen.Size());
-    SDL_Window* pWindow = SDL_CreateWindow(strTitle.c_str(), pt.x, pt.y, size.cx, size.cy, flags);
+    SDL_Window* pWindow = g_sdl.SDL_CreateWindow(strTitle.c_str(), pt.x, pt.y, size.cx, size.cy, flags);
     if (!pWindow) return 0;
-    const NativeWindowId id = static_cast<NativeWindowId>(SDL_GetWindowID(pWindow));
+    const NativeWindowId id = static_cast<NativeWindowId>(g_sdl.SDL_GetWindowID(pWindow));
     const CNativeWindow& w = m_windows[id] = CNativeWindow{pWindow, style.bCaption, style.owner,
                                                            X11WindowFunctions{false, false, style.bMinimizeBox}, pt};
     ApplyDesktopHints(w);
@@ -118,7 +119,7 @@ void CSdlBackend::ApplyDesktopHints(const CNativeWindow& w) const
 
 void CSdlBackend::DestroyNativeWindow(NativeWindowId id)
 {
-    if (SDL_Window* p = Lookup(id)) SDL_DestroyWindow(p);
+    if (SDL_Window* p = Lookup(id)) g_sdl.SDL_DestroyWindow(p);
     m_windows.erase(id);
 }
 
@@ -127,11 +128,11 @@ void CSdlBackend::SetNativeWindowRect(NativeWindowId id, const CRect& rcScreen)
     SDL_Window* p = Lookup(id);
     if (!p) return;
     CPoint ptNow;
-    SDL_GetWindowPosition(p, &ptNow.x, &ptNow.y);
+    g_sdl.SDL_GetWindowPosition(p, &ptNow.x, &ptNow.y);
     const CPoint pt = m_windows[id].ptAsked = m_scale.PlaceOnDisplay(rcScreen.TopLeft(), ptNow);
     const CSize size = DisplaySize(rcScreen.Size());
-    SDL_SetWindowPosition(p, pt.x, pt.y);
-    SDL_SetWindowSize(p, size.cx, size.cy);
+    g_sdl.SDL_SetWindowPosition(p, pt.x, pt.y);
+    g_sdl.SDL_SetWindowSize(p, size.cx, size.cy);
 }
 
 void CSdlBackend::SetNativeWindowLimits(NativeWindowId id, const NativeSizeLimits& limits)
@@ -139,11 +140,11 @@ void CSdlBackend::SetNativeWindowLimits(NativeWindowId id, const NativeSizeLimit
     auto it = m_windows.find(id);
     if (it == m_windows.end()) return;
     CNativeWindow& w = it->second;
-    SDL_SetWindowResizable(w.pWindow, limits.bResizable ? SDL_TRUE : SDL_FALSE);
+    g_sdl.SDL_SetWindowResizable(w.pWindow, limits.bResizable ? SDL_TRUE : SDL_FALSE);
     if (limits.bResizable) {
         const CSize szMin = DisplaySize(limits.szMin), szMax = DisplaySize(limits.szMax);
-        SDL_SetWindowMinimumSize(w.pWindow, szMin.cx, szMin.cy);
-        SDL_SetWindowMaximumSize(w.pWindow, szMax.cx, szMax.cy);
+        g_sdl.SDL_SetWindowMinimumSize(w.pWindow, szMin.cx, szMin.cy);
+        g_sdl.SDL_SetWindowMaximumSize(w.pWindow, szMax.cx, szMax.cy);
     }
     w.functions.bResizable = limits.bResizable;
     w.functions.bMaximizable = limits.bMaximizable;
@@ -155,17 +156,17 @@ void CSdlBackend::ShowNativeWindow(NativeWindowId id, bool bShow)
     auto it = m_windows.find(id);
     if (it == m_windows.end()) return;
     SDL_Window* p = it->second.pWindow;
-    const bool bShown = (SDL_GetWindowFlags(p) & SDL_WINDOW_SHOWN) != 0;
+    const bool bShown = (g_sdl.SDL_GetWindowFlags(p) & SDL_WINDOW_SHOWN) != 0;
     if (!bShow) {
-        SDL_HideWindow(p);
+        g_sdl.SDL_HideWindow(p);
         return;
     }
     constexpr Uint32 kPlacingMs = 1000;
     if (it->second.bCaption && !bShown) {
-        it->second.dwPlacingUntil = std::max<Uint32>(1, SDL_GetTicks() + kPlacingMs);
+        it->second.dwPlacingUntil = std::max<Uint32>(1, g_sdl.SDL_GetTicks() + kPlacingMs);
         it->second.bPlaceReported = false;
     }
-    SDL_ShowWindow(p);
+    g_sdl.SDL_ShowWindow(p);
     ApplyDesktopHints(it->second);
 }
 
@@ -178,11 +179,11 @@ int CSdlBackend::FinishPlacements()
 {
     constexpr int kPollMs = 20;
     int nWait = -1;
-    const Uint32 dwNow = SDL_GetTicks();
+    const Uint32 dwNow = g_sdl.SDL_GetTicks();
     for (auto& [id, w] : m_windows) {
         if (!w.dwPlacingUntil) continue;
         int nTop = 0, nLeft = 0, nBottom = 0, nRight = 0;
-        const bool bFramed = SDL_GetWindowBordersSize(w.pWindow, &nTop, &nLeft, &nBottom, &nRight) == 0 &&
+        const bool bFramed = g_sdl.SDL_GetWindowBordersSize(w.pWindow, &nTop, &nLeft, &nBottom, &nRight) == 0 &&
                              (nTop || nLeft || nBottom || nRight);
         if (!(bFramed && w.bPlaceReported) && static_cast<int>(w.dwPlacingUntil - dwNow) > 0) {
             nWait = kPollMs;
@@ -190,10 +191,10 @@ int CSdlBackend::FinishPlacements()
         }
         w.dwPlacingUntil = 0;
         CPoint pt;
-        SDL_GetWindowPosition(w.pWindow, &pt.x, &pt.y);
+        g_sdl.SDL_GetWindowPosition(w.pWindow, &pt.x, &pt.y);
         if (pt == w.ptAsked) continue;
         if (bFramed) {
-            SDL_SetWindowPosition(w.pWindow, w.ptAsked.x, w.ptAsked.y);
+            g_sdl.SDL_SetWindowPosition(w.pWindow, w.ptAsked.x, w.ptAsked.y);
             continue;
         }
         BackendEvent ev;
@@ -215,12 +216,12 @@ bool CSdlBackend::IsPlacing(const BackendEvent& ev)
 
 void CSdlBackend::MinimizeNativeWindow(NativeWindowId id)
 {
-    if (SDL_Window* p = Lookup(id)) SDL_MinimizeWindow(p);
+    if (SDL_Window* p = Lookup(id)) g_sdl.SDL_MinimizeWindow(p);
 }
 
 void CSdlBackend::RestoreNativeWindow(NativeWindowId id)
 {
-    if (SDL_Window* p = Lookup(id)) SDL_RestoreWindow(p);
+    if (SDL_Window* p = Lookup(id)) g_sdl.SDL_RestoreWindow(p);
 }
 
 // Only the stacking changes: activation is the window manager's to give, and raising a window on
@@ -228,18 +229,18 @@ void CSdlBackend::RestoreNativeWindow(NativeWindowId id)
 void CSdlBackend::RaiseNativeWindow(NativeWindowId id)
 {
     SDL_Window* p = Lookup(id);
-    if (p && !RaiseX11Window(p)) SDL_RaiseWindow(p);
+    if (p && !RaiseX11Window(p)) g_sdl.SDL_RaiseWindow(p);
 }
 
 void CSdlBackend::FocusNativeWindow(NativeWindowId id)
 {
     SDL_Window* p = Lookup(id);
-    if (p && (SDL_GetWindowFlags(p) & SDL_WINDOW_SHOWN)) SDL_SetWindowInputFocus(p);
+    if (p && (g_sdl.SDL_GetWindowFlags(p) & SDL_WINDOW_SHOWN)) g_sdl.SDL_SetWindowInputFocus(p);
 }
 
 void CSdlBackend::SetNativeWindowTitle(NativeWindowId id, const std::string& strTitle)
 {
-    if (SDL_Window* p = Lookup(id)) SDL_SetWindowTitle(p, strTitle.c_str());
+    if (SDL_Window* p = Lookup(id)) g_sdl.SDL_SetWindowTitle(p, strTitle.c_str());
 }
 
 void CSdlBackend::SetNativeWindowIcon(NativeWindowId id, const DWORD* pPixels, int cx, int cy)
@@ -247,13 +248,13 @@ void CSdlBackend::SetNativeWindowIcon(NativeWindowId id, const DWORD* pPixels, i
     SDL_Window* p = Lookup(id);
     SDL_Surface* pIcon = p ? WrapPixels(pPixels, cx, cy, cx) : nullptr;
     if (!pIcon) return;
-    SDL_SetWindowIcon(p, pIcon);
-    SDL_FreeSurface(pIcon);
+    g_sdl.SDL_SetWindowIcon(p, pIcon);
+    g_sdl.SDL_FreeSurface(pIcon);
 }
 
 void CSdlBackend::FlashNativeWindow(NativeWindowId id, bool bInvert)
 {
-    if (SDL_Window* p = Lookup(id)) SDL_FlashWindow(p, bInvert ? SDL_FLASH_BRIEFLY : SDL_FLASH_CANCEL);
+    if (SDL_Window* p = Lookup(id)) g_sdl.SDL_FlashWindow(p, bInvert ? SDL_FLASH_BRIEFLY : SDL_FLASH_CANCEL);
 }
 
 // Under a scale the rectangle is enlarged into a buffer first: a plain blit then converts it to the
@@ -261,7 +262,7 @@ void CSdlBackend::FlashNativeWindow(NativeWindowId id, bool bInvert)
 void CSdlBackend::Present(NativeWindowId id, const CRect& rc, const DWORD* pPixels, int nPitch)
 {
     SDL_Window* p = Lookup(id);
-    SDL_Surface* pTarget = p ? SDL_GetWindowSurface(p) : nullptr;
+    SDL_Surface* pTarget = p ? g_sdl.SDL_GetWindowSurface(p) : nullptr;
     if (!pTarget || rc.IsRectEmpty()) return;
     const int n = m_scale.Get();
     SDL_Surface* pSource = nullptr;
@@ -277,15 +278,15 @@ void CSdlBackend::Present(NativeWindowId id, const CRect& rc, const DWORD* pPixe
     }
     if (!pSource) return;
     SDL_Rect d{rc.left * n, rc.top * n, r.w, r.h};
-    SDL_BlitSurface(pSource, &r, pTarget, &d);
-    SDL_FreeSurface(pSource);
-    SDL_UpdateWindowSurfaceRects(p, &d, 1);
+    g_sdl.SDL_UpperBlit(pSource, &r, pTarget, &d);
+    g_sdl.SDL_FreeSurface(pSource);
+    g_sdl.SDL_UpdateWindowSurfaceRects(p, &d, 1);
 }
 
 CRect CSdlBackend::GetScreenRect() const
 {
     SDL_Rect r;
-    return m_scale.AreaFromDisplay(SDL_GetDisplayBounds(0, &r) == 0 ? RectFromSdl(r) : CRect(0, 0, 1280, 800));
+    return m_scale.AreaFromDisplay(g_sdl.SDL_GetDisplayBounds(0, &r) == 0 ? RectFromSdl(r) : CRect(0, 0, 1280, 800));
 }
 
 // Asking costs a round trip to the window system, and the program asks whenever it goes idle; the
@@ -293,10 +294,11 @@ CRect CSdlBackend::GetScreenRect() const
 CRect CSdlBackend::GetWorkArea() const
 {
     constexpr Uint32 kKeepMs = 1000;
-    const Uint32 dwNow = SDL_GetTicks();
+    const Uint32 dwNow = g_sdl.SDL_GetTicks();
     if (m_dwWorkAreaTime && dwNow - m_dwWorkAreaTime < kKeepMs) return m_rcWorkArea;
     SDL_Rect r;
-    m_rcWorkArea = SDL_GetDisplayUsableBounds(0, &r) == 0 ? m_scale.AreaFromDisplay(RectFromSdl(r)) : GetScreenRect();
+    m_rcWorkArea =
+        g_sdl.SDL_GetDisplayUsableBounds(0, &r) == 0 ? m_scale.AreaFromDisplay(RectFromSdl(r)) : GetScreenRect();
     m_dwWorkAreaTime = std::max<Uint32>(1, dwNow);
     return m_rcWorkArea;
 }
@@ -313,7 +315,7 @@ bool CSdlBackend::Translate(const SDL_Event& sdl, BackendEvent& ev) const
         ev.type = BackendEventType::MouseMove;
         ev.window = static_cast<NativeWindowId>(sdl.motion.windowID);
         ev.pt = MousePoint(sdl.motion.x, sdl.motion.y);
-        ev.nModifiers = KeyModsFromSdlMods(SDL_GetModState());
+        ev.nModifiers = KeyModsFromSdlMods(g_sdl.SDL_GetModState());
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -321,18 +323,18 @@ bool CSdlBackend::Translate(const SDL_Event& sdl, BackendEvent& ev) const
         ev.window = static_cast<NativeWindowId>(sdl.button.windowID);
         ev.pt = MousePoint(sdl.button.x, sdl.button.y);
         ev.button = ButtonFromSdl(sdl.button.button);
-        ev.nModifiers = KeyModsFromSdlMods(SDL_GetModState());
+        ev.nModifiers = KeyModsFromSdlMods(g_sdl.SDL_GetModState());
         return ev.button != MouseButton::None;
     case SDL_MOUSEWHEEL: {
         ev.type = BackendEventType::MouseWheel;
         ev.window = static_cast<NativeWindowId>(sdl.wheel.windowID);
         int x = 0, y = 0;
-        SDL_GetMouseState(&x, &y);
+        g_sdl.SDL_GetMouseState(&x, &y);
         ev.pt = MousePoint(x, y);
         // A desktop set to natural scrolling reports the wheel flipped; a notch up is still away from the user.
         const int nNotches = sdl.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -sdl.wheel.y : sdl.wheel.y;
         ev.nWheelDelta = nNotches * 120;
-        ev.nModifiers = KeyModsFromSdlMods(SDL_GetModState());
+        ev.nModifiers = KeyModsFromSdlMods(g_sdl.SDL_GetModState());
         return nNotches != 0;
     }
     case SDL_KEYDOWN:
@@ -368,7 +370,7 @@ bool CSdlBackend::CollectDrop(const SDL_Event& sdl, BackendEvent& ev)
             for (std::string strLine; std::getline(lines, strLine);)
                 if (!strLine.empty() && strLine[0] != '#') m_drop.files.push_back(strLine);
         }
-        SDL_free(sdl.drop.file);
+        g_sdl.SDL_free(sdl.drop.file);
         return false;
     case SDL_DROPCOMPLETE:
         ev = std::move(m_drop);
@@ -385,7 +387,7 @@ bool CSdlBackend::CollectDrop(const SDL_Event& sdl, BackendEvent& ev)
 bool CSdlBackend::IsFocusMovingWithin() const
 {
     SDL_Event pending[32];
-    const int n = SDL_PeepEvents(pending, 32, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    const int n = g_sdl.SDL_PeepEvents(pending, 32, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
     for (int i = 0; i < n; ++i)
         if (pending[i].window.event == SDL_WINDOWEVENT_FOCUS_GAINED && Lookup(static_cast<NativeWindowId>(pending[i].window.windowID)))
             return true;
@@ -394,7 +396,7 @@ bool CSdlBackend::IsFocusMovingWithin() const
 
 bool CSdlBackend::WaitEvent(BackendEvent& ev, int nTimeoutMs)
 {
-    const Uint32 dwEnd = SDL_GetTicks() + static_cast<Uint32>(std::max(0, nTimeoutMs));
+    const Uint32 dwEnd = g_sdl.SDL_GetTicks() + static_cast<Uint32>(std::max(0, nTimeoutMs));
     SDL_Event sdl;
     for (;;) {
         const int nPlacing = FinishPlacements();
@@ -403,20 +405,20 @@ bool CSdlBackend::WaitEvent(BackendEvent& ev, int nTimeoutMs)
             m_pending.pop_front();
             return true;
         }
-        int nLeft = nTimeoutMs < 0 ? -1 : std::max(0, static_cast<int>(dwEnd - SDL_GetTicks()));
+        int nLeft = nTimeoutMs < 0 ? -1 : std::max(0, static_cast<int>(dwEnd - g_sdl.SDL_GetTicks()));
         if (nPlacing >= 0 && (nLeft < 0 || nPlacing < nLeft)) nLeft = nPlacing;
-        const int nGot = nLeft < 0 ? SDL_WaitEvent(&sdl) : SDL_WaitEventTimeout(&sdl, nLeft);
+        const int nGot = nLeft < 0 ? g_sdl.SDL_WaitEvent(&sdl) : g_sdl.SDL_WaitEventTimeout(&sdl, nLeft);
         if (!nGot) {
-            if (nTimeoutMs >= 0 && static_cast<int>(dwEnd - SDL_GetTicks()) <= 0) return false;
+            if (nTimeoutMs >= 0 && static_cast<int>(dwEnd - g_sdl.SDL_GetTicks()) <= 0) return false;
             continue;
         }
         if ((Translate(sdl, ev) || CollectDrop(sdl, ev)) && !IsPlacing(ev) && !(ev.type == BackendEventType::Deactivated && IsFocusMovingWithin()))
             return true;
-        if (nTimeoutMs >= 0 && static_cast<int>(dwEnd - SDL_GetTicks()) <= 0) return false;
+        if (nTimeoutMs >= 0 && static_cast<int>(dwEnd - g_sdl.SDL_GetTicks()) <= 0) return false;
     }
 }
 
-DWORD CSdlBackend::GetTickCount() const { return SDL_GetTicks(); }
+DWORD CSdlBackend::GetTickCount() const { return g_sdl.SDL_GetTicks(); }
 
 void CSdlBackend::SetCursorShape(CursorShape shape)
 {
@@ -427,16 +429,16 @@ void CSdlBackend::SetCursorShape(CursorShape shape)
     };
     SDL_Cursor*& pCursor = m_cursors[shape];
     for (const auto& [s, sys] : kMap)
-        if (!pCursor && s == shape) pCursor = SDL_CreateSystemCursor(sys);
-    if (pCursor) SDL_SetCursor(pCursor);
+        if (!pCursor && s == shape) pCursor = g_sdl.SDL_CreateSystemCursor(sys);
+    if (pCursor) g_sdl.SDL_SetCursor(pCursor);
 }
 
-void CSdlBackend::SetClipboardText(const std::string& strText) { SDL_SetClipboardText(strText.c_str()); }
+void CSdlBackend::SetClipboardText(const std::string& strText) { g_sdl.SDL_SetClipboardText(strText.c_str()); }
 
 std::string CSdlBackend::GetClipboardText() const
 {
-    char* p = SDL_GetClipboardText();
+    char* p = g_sdl.SDL_GetClipboardText();
     std::string s = p ? p : "";
-    SDL_free(p);
+    g_sdl.SDL_free(p);
     return s;
 }

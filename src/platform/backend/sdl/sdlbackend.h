@@ -3,7 +3,6 @@
 // N × N blocks; the program sees screen, window and mouse coordinates in its own pixels.
 #pragma once
 
-#include <SDL_stdinc.h>
 #include <deque>
 #include <map>
 #include <vector>
@@ -18,8 +17,8 @@ union SDL_Event;
 
 class CSdlBackend : public DisplayBackend {
 public:
-    // Null when SDL's video system cannot start. nScale: the window scale (1 to 4), or 0 to take it
-    // from the display's density.
+    // Null when SDL2 cannot be loaded or its video system cannot start. nScale: the window scale (1 to
+    // 4), or 0 to take it from the display's density.
     static std::unique_ptr<CSdlBackend> Create(int nScale);
     ~CSdlBackend() override;
 
@@ -55,7 +54,7 @@ private:
         NativeWindowId owner = 0;
         X11WindowFunctions functions;
         CPoint ptAsked;          // where the program last put it, on the display
-        Uint32 dwPlacingUntil = 0; // newly shown: the frame's size is awaited until then (0: not)
+        DWORD dwPlacingUntil = 0; // newly shown: the frame's size is awaited until then (0: not)
         bool bPlaceReported = false; // the window manager has reported where it put it
     };
     SDL_Window* Lookup(NativeWindowId id) const;
@@ -65,7 +64,7 @@ private:
     bool Translate(const SDL_Event& sdl, BackendEvent& ev) const;
     bool CollectDrop(const SDL_Event& sdl, BackendEvent& ev);
     bool IsFocusMovingWithin() const;
-    CPoint MousePoint(Sint32 x, Sint32 y) const { return m_scale.FromDisplay(CPoint(x, y)); }
+    CPoint MousePoint(int x, int y) const { return m_scale.FromDisplay(CPoint(x, y)); }
     // Puts newly shown windows where they were asked to be once the window manager's frame is known;
     // the number of milliseconds to wait for that, or -1 when no window waits.
     int FinishPlacements();
@@ -81,5 +80,5 @@ private:
     std::deque<BackendEvent> m_pending; // made here, handed out before SDL's
     BackendEvent m_drop;                // the files of a drop under way
     mutable CRect m_rcWorkArea;
-    mutable Uint32 m_dwWorkAreaTime = 0; // when m_rcWorkArea was read (0: never)
+    mutable DWORD m_dwWorkAreaTime = 0; // when m_rcWorkArea was read (0: never)
 };

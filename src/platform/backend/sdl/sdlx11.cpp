@@ -1,7 +1,6 @@
 #include "platform/backend/sdl/sdlx11.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
+#include "platform/backend/sdl/x11functions.h"
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
@@ -19,7 +18,7 @@ bool GetX11(SDL_Window* pWindow, Display*& pDisplay, Window& window)
 {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (!pWindow || !SDL_GetWindowWMInfo(pWindow, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    if (!pWindow || !g_x11.SDL_GetWindowWMInfo(pWindow, &info) || info.subsystem != SDL_SYSWM_X11) return false;
     pDisplay = info.info.x11.display;
     window = info.info.x11.window;
     return true;
@@ -38,9 +37,10 @@ void SetX11WindowFunctions(SDL_Window* pWindow, const X11WindowFunctions& f)
     if (f.bMaximizable) functions |= MWM_FUNC_MAXIMIZE, decorations |= MWM_DECOR_MAXIMIZE;
     if (f.bMinimizable) functions |= MWM_FUNC_MINIMIZE, decorations |= MWM_DECOR_MINIMIZE;
     const long hints[5] = {MWM_HINTS_FUNCTIONS | MWM_HINTS_DECORATIONS, functions, decorations, 0, 0};
-    const Atom atom = XInternAtom(pDisplay, "_MOTIF_WM_HINTS", False);
-    XChangeProperty(pDisplay, window, atom, atom, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(hints), 5);
-    XFlush(pDisplay);
+    const Atom atom = g_x11.XInternAtom(pDisplay, "_MOTIF_WM_HINTS", False);
+    g_x11.XChangeProperty(pDisplay, window, atom, atom, 32, PropModeReplace,
+                          reinterpret_cast<const unsigned char*>(hints), 5);
+    g_x11.XFlush(pDisplay);
 }
 
 // The other size hints are SDL's: they are read and written back with the step added. Sizes are
@@ -49,16 +49,16 @@ void SetX11SizeStep(SDL_Window* pWindow, int n)
 {
     Display* pDisplay = nullptr;
     Window window = 0;
-    XSizeHints* pHints = GetX11(pWindow, pDisplay, window) ? XAllocSizeHints() : nullptr;
+    XSizeHints* pHints = GetX11(pWindow, pDisplay, window) ? g_x11.XAllocSizeHints() : nullptr;
     if (!pHints) return;
     long nSupplied = 0;
-    if (!XGetWMNormalHints(pDisplay, window, pHints, &nSupplied)) pHints->flags = 0;
+    if (!g_x11.XGetWMNormalHints(pDisplay, window, pHints, &nSupplied)) pHints->flags = 0;
     pHints->flags |= PResizeInc | PBaseSize;
     pHints->width_inc = pHints->height_inc = n;
     pHints->base_width = pHints->base_height = 0;
-    XSetWMNormalHints(pDisplay, window, pHints);
-    XFree(pHints);
-    XFlush(pDisplay);
+    g_x11.XSetWMNormalHints(pDisplay, window, pHints);
+    g_x11.XFree(pHints);
+    g_x11.XFlush(pDisplay);
 }
 
 void SetX11TransientFor(SDL_Window* pWindow, SDL_Window* pOwner)
@@ -66,8 +66,8 @@ void SetX11TransientFor(SDL_Window* pWindow, SDL_Window* pOwner)
     Display* pDisplay = nullptr;
     Window window = 0, owner = 0;
     if (!GetX11(pOwner, pDisplay, owner) || !GetX11(pWindow, pDisplay, window)) return;
-    XSetTransientForHint(pDisplay, window, owner);
-    XFlush(pDisplay);
+    g_x11.XSetTransientForHint(pDisplay, window, owner);
+    g_x11.XFlush(pDisplay);
 }
 
 bool RaiseX11Window(SDL_Window* pWindow)
@@ -75,25 +75,25 @@ bool RaiseX11Window(SDL_Window* pWindow)
     Display* pDisplay = nullptr;
     Window window = 0;
     if (!GetX11(pWindow, pDisplay, window)) return false;
-    XRaiseWindow(pDisplay, window);
-    XFlush(pDisplay);
+    g_x11.XRaiseWindow(pDisplay, window);
+    g_x11.XFlush(pDisplay);
     return true;
 }
 
 float GetX11ScreenDpi()
 {
-    Display* pDisplay = XOpenDisplay(nullptr);
+    Display* pDisplay = g_x11.XOpenDisplay(nullptr);
     if (!pDisplay) return 0;
     const int nScreen = DefaultScreen(pDisplay);
     const int nMillimetres = DisplayWidthMM(pDisplay, nScreen);
     const float fDpi = nMillimetres > 0 ? static_cast<float>(DisplayWidth(pDisplay, nScreen)) * 25.4f / nMillimetres : 0;
-    XCloseDisplay(pDisplay);
+    g_x11.XCloseDisplay(pDisplay);
     return fDpi;
 }
 
 void IgnoreX11Errors()
 {
-    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    g_x11.XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
 }
 
 #else

@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/gdi/surface.h"
+
 namespace {
 
-void ResizeKeeping(std::vector<DWORD>& pixels, int cxOld, int cyOld, int cx, int cy, DWORD crFill)
-{
-    std::vector<DWORD> out(static_cast<size_t>(cx) * cy, crFill);
-    const int cxKeep = std::min(cx, cxOld), cyKeep = std::min(cy, cyOld);
-    for (int y = 0; y < cyKeep; ++y)
-        std::copy_n(pixels.begin() + static_cast<size_t>(y) * cxOld, cxKeep, out.begin() + static_cast<size_t>(y) * cx);
-    pixels = std::move(out);
-}
+constexpr DWORD kWhite = 0xFFFFFF;
 
 } // namespace
 
@@ -20,11 +15,24 @@ void CBackStore::Resize(int cx, int cy)
     cx = std::max(0, cx);
     cy = std::max(0, cy);
     if (cx == m_cx && cy == m_cy) return;
-    ResizeKeeping(m_pixels, m_cx, m_cy, cx, cy, 0xFFFFFF);
-    ResizeKeeping(m_shown, m_cx, m_cy, cx, cy, 0xFFFFFF);
     m_cx = cx;
     m_cy = cy;
+    m_rcDirty &= GetRect();
     MarkAllDirty();
+}
+
+DWORD* CBackStore::GetPixels()
+{
+    if (m_cxMade != m_cx || m_cyMade != m_cy) {
+        MemoryArray<DWORD> pNew = AllocTable<DWORD>(static_cast<size_t>(m_cx) * m_cy);
+        KeepPixels(m_pixels.get(), m_cxMade, m_cyMade, pNew.get(), m_cx, m_cy, kWhite);
+        m_pixels = std::move(pNew);
+        m_shown = AllocTable<DWORD>(static_cast<size_t>(m_cx) * m_cy);
+        m_cxMade = m_cx;
+        m_cyMade = m_cy;
+        m_bForceAll = true;
+    }
+    return m_pixels.get();
 }
 
 void CBackStore::MarkDirty(const CRect& rc)
@@ -37,8 +45,8 @@ CRect CBackStore::ChangedBounds(const CRect& rc) const
 {
     CRect rcChanged;
     for (int y = rc.top; y < rc.bottom; ++y) {
-        const DWORD* pNew = m_pixels.data() + static_cast<size_t>(y) * m_cx;
-        const DWORD* pOld = m_shown.data() + static_cast<size_t>(y) * m_cx;
+        const DWORD* pNew = m_pixels.get() + static_cast<size_t>(y) * m_cx;
+        const DWORD* pOld = m_shown.get() + static_cast<size_t>(y) * m_cx;
         int x0 = rc.left;
         while (x0 < rc.right && pNew[x0] == pOld[x0]) ++x0;
         if (x0 == rc.right) continue;
@@ -49,14 +57,20 @@ CRect CBackStore::ChangedBounds(const CRect& rc) const
     return rcChanged;
 }
 
+// The forced flush that fills the shown copy waits for a native window to show it on.
 void CBackStore::Flush(DisplayBackend& backend, NativeWindowId id)
 {
+    if (!id || GetRect().IsRectEmpty()) {
+        m_rcDirty.SetRectEmpty();
+        return;
+    }
+    GetPixels();
     const CRect rc = m_bForceAll ? GetRect() : ChangedBounds(m_rcDirty);
     m_rcDirty.SetRectEmpty();
     m_bForceAll = false;
-    if (rc.IsRectEmpty() || !id) return;
+    if (rc.IsRectEmpty()) return;
     for (int y = rc.top; y < rc.bottom; ++y)
-        std::copy_n(m_pixels.begin() + static_cast<size_t>(y) * m_cx + rc.left, rc.Width(),
-                    m_shown.begin() + static_cast<size_t>(y) * m_cx + rc.left);
-    backend.Present(id, rc, m_pixels.data(), m_cx);
+        std::copy_n(m_pixels.get() + static_cast<size_t>(y) * m_cx + rc.left, rc.Width(),
+                    m_shown.get() + static_cast<size_t>(y) * m_cx + rc.left);
+    backend.Present(id, rc, m_pixels.get(), m_cx);
 }

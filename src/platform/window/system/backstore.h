@@ -2,19 +2,18 @@
 // the backend only the pixels that differ from what it was last shown.
 #pragma once
 
-#include <vector>
-
 #include "platform/backend/displaybackend.h"
 #include "platform/core/geometry.h"
+#include "platform/core/largememory.h"
 
 class CBackStore {
 public:
-    // Keeps the pixels that the new size still covers; new pixels are white.
+    // Keeps the pixels that the new size still covers; new pixels are white. Until the first drawing
+    // a window may change its size any number of times: its pixels are made at the size it has then.
     void Resize(int cx, int cy);
     int GetWidth() const { return m_cx; }
     int GetHeight() const { return m_cy; }
-    DWORD* GetPixels() { return m_pixels.data(); }
-    const DWORD* GetPixels() const { return m_pixels.data(); }
+    DWORD* GetPixels();
     CRect GetRect() const { return CRect(0, 0, m_cx, m_cy); }
 
     void MarkDirty(const CRect& rc);
@@ -28,8 +27,11 @@ private:
 
     int m_cx = 0;
     int m_cy = 0;
-    std::vector<DWORD> m_pixels;
-    std::vector<DWORD> m_shown; // what the backend was last given
+    int m_cxMade = 0; // the size of the pixels made, 0 × 0 until the first drawing
+    int m_cyMade = 0;
+    MemoryArray<DWORD> m_pixels;
+    // What the backend was last shown. It is never read before a forced flush has filled it.
+    MemoryArray<DWORD> m_shown;
     CRect m_rcDirty;
     bool m_bForceAll = false;
 };

@@ -10,6 +10,22 @@
 #include "platform/window/system/windowmetrics.h"
 #include "platform/window/system/windowtree.h"
 
+namespace {
+
+struct CApplicationIcon {
+    const DWORD* pPixels = nullptr;
+    int cx = 0;
+    int cy = 0;
+};
+
+CApplicationIcon& ApplicationIcon()
+{
+    static CApplicationIcon icon;
+    return icon;
+}
+
+} // namespace
+
 bool IsTipWindow(const CWindowRecord& rec)
 {
     return (rec.dwExStyle & WS_EX_TOPMOST) && (rec.dwStyle & WS_CAPTION) != WS_CAPTION;
@@ -26,6 +42,8 @@ void CreateTopLevelState(CWindowRecord& rec)
     style.owner = rec.pOwner && rec.pOwner->pTop ? rec.pOwner->pTop->nNative : 0;
     rec.pTop->limits = NativeSizeLimits{false, false, rec.rcWindow.Size(), rec.rcWindow.Size()};
     rec.pTop->nNative = CDesktop::Get()->GetBackend().CreateNativeWindow(rec.rcWindow, rec.strText, style);
+    if (const CApplicationIcon& icon = ApplicationIcon(); icon.pPixels && rec.pTop->nNative)
+        CDesktop::Get()->GetBackend().SetNativeWindowIcon(rec.pTop->nNative, icon.pPixels, icon.cx, icon.cy);
     ResizeTopLevelStore(rec);
 }
 
@@ -145,6 +163,8 @@ BOOL FlashWindow(HWND hWnd, BOOL bInvert)
     CDesktop::Get()->GetBackend().FlashNativeWindow(pRec->pTop->nNative, bInvert != FALSE);
     return CDesktop::Get()->m_hActive == hWnd;
 }
+
+void SetApplicationIcon(const DWORD* pPixels, int cx, int cy) { ApplicationIcon() = {pPixels, cx, cy}; }
 
 BOOL SetWindowIconPixels(HWND hWnd, const DWORD* pPixels, int cx, int cy)
 {

@@ -13,6 +13,9 @@ HWND GetForegroundWindow();
 BOOL FlashWindow(HWND hWnd, BOOL bInvert);
 // The window's icon as 32-bit 0x00RRGGBB pixels, top row first (the native window's icon).
 BOOL SetWindowIconPixels(HWND hWnd, const DWORD* pPixels, int cx, int cy);
+// The icon every top-level window made from now on gets (0x00RRGGBB pixels, top row first, kept by
+// the caller for the program's life); null for none.
+void SetApplicationIcon(const DWORD* pPixels, int cx, int cy);
 
 // Internal flag of SetWindowPos: the change comes from the native window and must not go back to it.
 constexpr UINT SWP_FROMNATIVE = 0x8000;
