@@ -1,7 +1,7 @@
 // Presenting a page change of the face grid ("∨", one row back) through the sdl backend on an X
 // server of the benchmark's own (Xvfb), beside the same change rendered headless: the difference
-// is what putting the changed pixels on a real display costs. Without Xvfb the sdl half reports
-// why and is skipped.
+// is what putting the changed pixels on a real display costs, at window scale 1 and 2 (the argument).
+// Without Xvfb the sdl half reports why and is skipped.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -55,13 +55,13 @@ void GridPageChangeSdlOnXvfb(benchmark::State& state)
         return;
     }
     setenv("DISPLAY", xvfb.Display().c_str(), 1);
-    std::unique_ptr<CSdlBackend> pBackend = CSdlBackend::Create();
+    std::unique_ptr<CSdlBackend> pBackend = CSdlBackend::Create(static_cast<int>(state.range(0)));
     if (!pBackend) {
         state.SkipWithError(("SDL cannot open " + xvfb.Display()).c_str());
         return;
     }
     PresentPageChanges(state, std::move(pBackend));
 }
-BENCHMARK(GridPageChangeSdlOnXvfb)->Unit(benchmark::kMillisecond);
+BENCHMARK(GridPageChangeSdlOnXvfb)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,7 +1,8 @@
 // The editor on a real X display (its own Xvfb), without a window manager and under openbox: the
 // face-file round trip done by real X input (xdotool), each state grabbed from the X server and
 // compared pixel for pixel with the headless rendering of the same steps; idle when left alone; a
-// fixed-size main window; the files on disk afterwards.
+// fixed-size main window; the files on disk afterwards. At window scale 2: twice the size, the
+// headless rendering doubled, and clicks at doubled places reaching their controls.
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -77,8 +78,11 @@ void ExpectFixedSize(const CXSession& x, CDesktopPlayer& player, const CScreenSt
     EXPECT_TRUE(player.AwaitState(state, "00-start-resized"));
 }
 
-class DesktopRoundTrip : public ::testing::TestWithParam<bool> {
+// An X server for the editor, nScale times the headless screen each way (of nDpi dots per inch when
+// nonzero), and two copies of the game: one for the headless rendering, one for the editor on X.
+class DesktopTest : public ::testing::Test {
 protected:
+    explicit DesktopTest(int nScale = 1, int nDpi = 0) : m_nScale(nScale), m_nDpi(nDpi) {}
     void SetUp() override
     {
         if (!m_xvfb.IsRunning()) GTEST_SKIP() << "no X server for the desktop test: " << m_xvfb.Failure();
@@ -93,8 +97,6 @@ protected:
         const std::string strErr = ReadFileBytes(m_dir.file("editor.err"));
         if (HasFailure() && !strErr.empty()) std::cout << "The editor's standard error:\n" << strErr;
     }
-    bool UnderWindowManager() const { return GetParam(); }
-
     void StartWindowManager(const CXSession& x)
     {
         m_pWindowManager = std::make_unique<CChildProcess>(FindOnPath("openbox"), std::vector<std::string>{"--sm-disable"},
@@ -102,12 +104,28 @@ protected:
         ASSERT_TRUE(m_pWindowManager->IsStarted() && AwaitCondition([&] { return x.HasWindowManager(); }))
             << "openbox did not start: " << ReadFileBytes(m_dir.file("openbox.err"));
     }
-    std::unique_ptr<CChildProcess> StartEditor() const
+    std::unique_ptr<CChildProcess> StartEditor(std::vector<std::string> args = {}) const
     {
         // The D-Bus connection that SDL opens is still held at exit, where the leak checker reports it.
         ScopedEnv lsan("LSAN_OPTIONS", "suppressions=" QUORVEL_DESKTOP_LSAN_SUPPRESSIONS);
-        return std::make_unique<CChildProcess>(m_pOnX->strProgram, std::vector<std::string>{}, m_dir.file("editor.err"));
+        return std::make_unique<CChildProcess>(m_pOnX->strProgram, std::move(args), m_dir.file("editor.err"));
     }
+
+    const int m_nScale, m_nDpi;
+    TempDir m_dir{MemoryTempBase()};
+    CXvfbServer m_xvfb{m_dir.path().string(), kScreenWidth * m_nScale, kScreenHeight * m_nScale, m_nDpi};
+    ScopedEnv m_runtime{"XDG_RUNTIME_DIR", m_dir.file("runtime").c_str()};
+    ScopedEnv m_noScale{"QUORVEL_SCALE", nullptr}; // the scale is the test's to choose
+    std::unique_ptr<const CInstalledGame> m_pHeadless, m_pOnX;
+    std::string m_strPicture;
+    CHeadlessReference m_reference;
+    std::unique_ptr<CChildProcess> m_pWindowManager;
+};
+
+class DesktopRoundTrip : public DesktopTest, public ::testing::WithParamInterface<bool> {
+protected:
+    bool UnderWindowManager() const { return GetParam(); }
+
     // Every step by real input, each state compared; idle at the start and where the steps say.
     void PlaySteps(const CXSession& x, CDesktopPlayer& player, pid_t pid) const
     {
@@ -135,14 +153,6 @@ protected:
             << "the face file is not the cut at the dragged place";
         EXPECT_TRUE(ReadFileBytes(m_pOnX->strGame + "G_MAINDY.VX") == strPack) << "the face pack is not restored";
     }
-
-    TempDir m_dir{MemoryTempBase()};
-    CXvfbServer m_xvfb{m_dir.path().string(), kScreenWidth, kScreenHeight};
-    ScopedEnv m_runtime{"XDG_RUNTIME_DIR", m_dir.file("runtime").c_str()};
-    std::unique_ptr<const CInstalledGame> m_pHeadless, m_pOnX;
-    std::string m_strPicture;
-    CHeadlessReference m_reference;
-    std::unique_ptr<CChildProcess> m_pWindowManager;
 };
 
 TEST_P(DesktopRoundTrip, RealInputDoesTheRoundTripAndEveryStateLooksAsHeadless)
@@ -175,5 +185,53 @@ INSTANTIATE_TEST_SUITE_P(, DesktopRoundTrip, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "Openbox" : "NoWindowManager";
                          });
+
+// The first steps of the round trip on a display twice the headless screen each way, with the
+// editor at window scale 2: asked for by --scale on a screen of Xvfb's usual density, or taken
+// without asking on a screen of 192 dpi.
+class DesktopScaled : public DesktopTest, public ::testing::WithParamInterface<bool> {
+protected:
+    DesktopScaled() : DesktopTest(2, Dense() ? 192 : 0) {}
+    static bool Dense() { return GetParam(); }
+    static std::vector<CUserStep> Steps() { return {RoundTripSteps().begin(), RoundTripSteps().begin() + 2}; }
+    // The step as done on the doubled window: its places in the control doubled.
+    static CUserStep Doubled(CUserStep step)
+    {
+        if (step.pt) step.pt = CPoint(step.pt->x * 2, step.pt->y * 2);
+        if (step.ptTo) step.ptTo = CPoint(step.ptTo->x * 2, step.ptTo->y * 2);
+        return step;
+    }
+};
+
+TEST_P(DesktopScaled, WindowsAreTwiceTheSizeAndShowTheHeadlessRenderingDoubled)
+{
+    const std::vector<CUserStep> steps = Steps();
+    {
+        ScopedEnv config("XDG_CONFIG_HOME", m_pHeadless->strConfig.c_str());
+        ASSERT_TRUE(m_reference.Run(m_pHeadless->strProgram, steps, m_strPicture, m_dir.path().string()));
+    }
+    ScopedEnv display("DISPLAY", m_xvfb.Display().c_str());
+    ScopedEnv config("XDG_CONFIG_HOME", m_pOnX->strConfig.c_str());
+    CXSession x(m_xvfb.Display());
+    ASSERT_TRUE(x.IsOpen()) << "cannot connect to " << m_xvfb.Display();
+    std::vector<std::string> args;
+    if (!Dense()) args = {"--scale", "2"};
+    const std::unique_ptr<CChildProcess> pEditor = StartEditor(args);
+    CDesktopPlayer player(x, *pEditor, GrabFolder(Dense() ? "scale2-dense" : "scale2"));
+    const CScreenState start = m_reference.states[0].Enlarged(2);
+    ASSERT_TRUE(player.AwaitState(start, "00-start"));
+    ExpectFixedSize(x, player, start, false);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const CRect rcTarget = EnlargedRect(m_reference.targets[i], 2);
+        ASSERT_TRUE(player.Perform(Doubled(steps[i]), m_reference.states[i].Enlarged(2), rcTarget, m_strPicture));
+        const std::string strState = "0" + std::to_string(i + 1) + "-" + steps[i].pszName;
+        EXPECT_TRUE(player.AwaitState(m_reference.states[i + 1].Enlarged(2), strState));
+    }
+    EXPECT_TRUE(Xdo({"key", "Escape"}));
+    EXPECT_EQ(pEditor->Wait(15), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DesktopScaled, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Dense" : "Asked"; });
 
 } // namespace

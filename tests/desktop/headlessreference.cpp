@@ -82,6 +82,11 @@ const CRect& CScreenState::WindowRect(EEditorWindow window) const
     return window == EEditorWindow::Main ? rcMain : rcFaceFile;
 }
 
+CScreenState CScreenState::Enlarged(int nScale) const
+{
+    return {EnlargedRect(rcMain, nScale), EnlargedRect(rcFaceFile, nScale), screen.Enlarged(nScale)};
+}
+
 ::testing::AssertionResult CHeadlessReference::Run(const std::string& strProgram, const std::vector<CUserStep>& steps,
                                                    const std::string& strPicture, const std::string& strFolder)
 {

@@ -18,6 +18,8 @@ struct CScreenState {
 
     // The window's client area; empty when it is not shown.
     const CRect& WindowRect(EEditorWindow window) const;
+    // The state on a screen nScale times as large, shown nScale times as large.
+    CScreenState Enlarged(int nScale) const;
 };
 
 struct CHeadlessReference {

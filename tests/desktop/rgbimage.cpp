@@ -19,6 +19,22 @@ CRgbImage CRgbImage::Crop(const CRect& rc) const
     return part;
 }
 
+CRgbImage CRgbImage::Enlarged(int nScale) const
+{
+    CRgbImage large;
+    large.cx = cx * nScale;
+    large.cy = cy * nScale;
+    large.pixels.reserve(static_cast<size_t>(large.cx) * large.cy);
+    for (int y = 0; y < large.cy; ++y)
+        for (int x = 0; x < large.cx; ++x) large.pixels.push_back(At(x / nScale, y / nScale));
+    return large;
+}
+
+CRect EnlargedRect(const CRect& rc, int nScale)
+{
+    return CRect(rc.left * nScale, rc.top * nScale, rc.right * nScale, rc.bottom * nScale);
+}
+
 bool LoadPng(const std::string& strPath, CRgbImage& image)
 {
     png_image png{};

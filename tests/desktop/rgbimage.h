@@ -16,7 +16,12 @@ struct CRgbImage {
     DWORD At(int x, int y) const { return pixels[static_cast<size_t>(y) * cx + x]; }
     // The pixels of rc; parts outside the image are black.
     CRgbImage Crop(const CRect& rc) const;
+    // nScale times the size each way, each pixel an nScale × nScale block.
+    CRgbImage Enlarged(int nScale) const;
 };
+
+// Where rc lies on an image enlarged nScale times.
+CRect EnlargedRect(const CRect& rc, int nScale);
 
 bool LoadPng(const std::string& strPath, CRgbImage& image);
 bool SavePng(const std::string& strPath, const CRgbImage& image);

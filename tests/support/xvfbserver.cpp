@@ -12,7 +12,7 @@ constexpr auto kStartLimit = std::chrono::seconds(15);
 
 } // namespace
 
-CXvfbServer::CXvfbServer(const std::string& strFolder, int cx, int cy)
+CXvfbServer::CXvfbServer(const std::string& strFolder, int cx, int cy, int nDpi)
 {
     const std::string strPath = FindOnPath("Xvfb");
     if (strPath.empty()) {
@@ -22,11 +22,10 @@ CXvfbServer::CXvfbServer(const std::string& strFolder, int cx, int cy)
     const std::string strOut = strFolder + "/xvfb.out", strErr = strFolder + "/xvfb.err";
     // -displayfd 1: the server chooses a free display and writes its number to standard output once
     // it accepts connections. -noreset keeps the root's properties when the last client leaves.
-    m_pServer = std::make_unique<CChildProcess>(
-        strPath,
-        std::vector<std::string>{"-displayfd", "1", "-screen", "0", std::to_string(cx) + "x" + std::to_string(cy) + "x24",
-                                 "-nolisten", "tcp", "-noreset"},
-        strErr, strOut);
+    std::vector<std::string> args = {"-displayfd", "1", "-screen", "0", std::to_string(cx) + "x" + std::to_string(cy) + "x24",
+                                     "-nolisten", "tcp", "-noreset"};
+    if (nDpi) args.insert(args.end(), {"-dpi", std::to_string(nDpi)});
+    m_pServer = std::make_unique<CChildProcess>(strPath, std::move(args), strErr, strOut);
     AwaitDisplayNumber(strOut, strErr);
 }
 

@@ -9,8 +9,9 @@
 
 class CXvfbServer {
 public:
-    // strFolder takes the server's output; the screen is cx × cy pixels.
-    CXvfbServer(const std::string& strFolder, int cx, int cy);
+    // strFolder takes the server's output; the screen is cx × cy pixels, of nDpi dots per inch when
+    // nonzero (Xvfb's own choice otherwise).
+    CXvfbServer(const std::string& strFolder, int cx, int cy, int nDpi = 0);
 
     bool IsRunning() const { return !m_strDisplay.empty(); }
     // The display name (":N") once running.

@@ -77,7 +77,7 @@ int Run(const char* pszScreenshot)
         StartWindowSystem(std::move(pBackend));
     } else {
         if (RaiseRunningGallery()) return 0; // the running gallery comes forward instead
-        StartWindowSystem(CreateDisplayBackend(false));
+        StartWindowSystem(CreateDisplayBackend(false, 0));
     }
     int nResult = 0;
     {

@@ -76,7 +76,7 @@ int Run(int nPage, const char* pszScreenshot)
     if (pszScreenshot)
         pScreenshotBackend = std::make_unique<CHeadlessBackend>();
     CHeadlessBackend* pHeadless = pScreenshotBackend.get();
-    StartWindowSystem(pHeadless ? std::move(pScreenshotBackend) : CreateDisplayBackend(false));
+    StartWindowSystem(pHeadless ? std::move(pScreenshotBackend) : CreateDisplayBackend(false, 0));
     int nResult = 0;
     {
         CGameDoc doc; // outlives the windows that show its images and lists

@@ -118,4 +118,6 @@ public:
 };
 
 // The sdl backend when a display is available and bHeadless is false; the headless one otherwise.
-std::unique_ptr<DisplayBackend> CreateDisplayBackend(bool bHeadless);
+// nScale is the sdl backend's window scale, 1 to 4, or 0 to take it from the display's density; the
+// headless backend always works at the program's size.
+std::unique_ptr<DisplayBackend> CreateDisplayBackend(bool bHeadless, int nScale);

@@ -6,7 +6,12 @@
 #include <iosfwd>
 
 class CWinApp;
+class CCommandLineInfo;
 
 int AfxWinMain(int argc, char** argv);
 // What --help prints: the usage line of pszProgram and the window system's options.
 void AfxWriteHelp(const CWinApp& app, const char* pszProgram, std::ostream& out);
+// The window scale that --scale or else QUORVEL_SCALE asks for, 0 when neither does (the display's
+// density decides). A bad --scale is an error: false, with a message on err. A bad QUORVEL_SCALE is
+// ignored with a message.
+bool AfxGetWindowScale(const CCommandLineInfo& info, std::ostream& err, int& nScale);

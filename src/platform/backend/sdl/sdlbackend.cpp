@@ -27,7 +27,7 @@ SDL_Surface* WrapPixels(const DWORD* pPixels, int cx, int cy, int nPitch)
                                                     SDL_PIXELFORMAT_RGB888);
 }
 
-bool TranslateWindowEvent(const SDL_WindowEvent& w, BackendEvent& ev)
+bool TranslateWindowEvent(const SDL_WindowEvent& w, const CWindowScale& scale, BackendEvent& ev)
 {
     switch (w.event) {
     case SDL_WINDOWEVENT_CLOSE: ev.type = BackendEventType::CloseRequest; return true;
@@ -39,19 +39,26 @@ bool TranslateWindowEvent(const SDL_WindowEvent& w, BackendEvent& ev)
     case SDL_WINDOWEVENT_EXPOSED: ev.type = BackendEventType::Expose; return true;
     case SDL_WINDOWEVENT_MOVED:
         ev.type = BackendEventType::Moved;
-        ev.pt = CPoint(w.data1, w.data2);
+        ev.pt = scale.FromDisplay(CPoint(w.data1, w.data2));
         return true;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         ev.type = BackendEventType::Resized;
-        ev.size = CSize(w.data1, w.data2);
+        ev.size = scale.FromDisplay(CSize(w.data1, w.data2));
         return true;
     default: return false;
     }
 }
 
+// The first display's horizontal density as SDL finds it, else as the X screen reports it.
+float DisplayDpi()
+{
+    float fDpi = 0;
+    return g_sdl.SDL_GetDisplayDPI(0, nullptr, &fDpi, nullptr) == 0 && fDpi > 0 ? fDpi : GetX11ScreenDpi();
+}
+
 } // namespace
 
-std::unique_ptr<CSdlBackend> CSdlBackend::Create()
+std::unique_ptr<CSdlBackend> CSdlBackend::Create(int nScale)
 {
     if (!LoadSdlLibraries()) return nullptr;
     // SDL_QUIT then only means a termination request (a signal), never "the last window closed".
@@ -65,7 +72,7 @@ std::unique_ptr<CSdlBackend> CSdlBackend::Create()
     IgnoreX11Errors();
     if (g_sdl.SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     g_sdl.SDL_StartTextInput();
-    return std::unique_ptr<CSdlBackend>(new CSdlBackend());
+    return std::unique_ptr<CSdlBackend>(new CSdlBackend(ChooseWindowScale(nScale, nScale ? 0 : DisplayDpi())));
 }
 
 CSdlBackend::~CSdlBackend()
@@ -73,6 +80,11 @@ CSdlBackend::~CSdlBackend()
     for (auto& [id, w] : m_windows) g_sdl.SDL_DestroyWindow(w.pWindow);
     for (auto& [shape, pCursor] : m_cursors) g_sdl.SDL_FreeCursor(pCursor);
     g_sdl.SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+CSize CSdlBackend::DisplaySize(const CSize& size) const
+{
+    return m_scale.ToDisplay(CSize(std::max(1, size.cx), std::max(1, size.cy)));
 }
 
 SDL_Window* CSdlBackend::Lookup(NativeWindowId id) const
@@ -87,12 +99,13 @@ NativeWindowId CSdlBackend::CreateNativeWindow(const CRect& rcScreen, const std:
 {
     const Uint32 flags = SDL_WINDOW_HIDDEN | (style.bCaption ? 0 : SDL_WINDOW_BORDERLESS) |
                          (style.bTip ? SDL_WINDOW_TOOLTIP | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR : 0);
-    SDL_Window* pWindow = g_sdl.SDL_CreateWindow(strTitle.c_str(), rcScreen.left, rcScreen.top,
-                                                 std::max(1, rcScreen.Width()), std::max(1, rcScreen.Height()), flags);
+    const CPoint pt = m_scale.ToDisplay(rcScreen.TopLeft());
+    const CSize size = DisplaySize(rcScreen.Size());
+    SDL_Window* pWindow = g_sdl.SDL_CreateWindow(strTitle.c_str(), pt.x, pt.y, size.cx, size.cy, flags);
     if (!pWindow) return 0;
     const NativeWindowId id = static_cast<NativeWindowId>(g_sdl.SDL_GetWindowID(pWindow));
     const CNativeWindow& w = m_windows[id] = CNativeWindow{pWindow, style.bCaption, style.owner,
-                                                           X11WindowFunctions{false, false, style.bMinimizeBox}, rcScreen.TopLeft()};
+                                                           X11WindowFunctions{false, false, style.bMinimizeBox}, pt};
     ApplyDesktopHints(w);
     return id;
 }
@@ -101,6 +114,7 @@ void CSdlBackend::ApplyDesktopHints(const CNativeWindow& w) const
 {
     if (SDL_Window* pOwner = Lookup(w.owner)) SetX11TransientFor(w.pWindow, pOwner);
     if (w.bCaption) SetX11WindowFunctions(w.pWindow, w.functions);
+    if (w.functions.bResizable && m_scale.Get() > 1) SetX11SizeStep(w.pWindow, m_scale.Get());
 }
 
 void CSdlBackend::DestroyNativeWindow(NativeWindowId id)
@@ -113,9 +127,12 @@ void CSdlBackend::SetNativeWindowRect(NativeWindowId id, const CRect& rcScreen)
 {
     SDL_Window* p = Lookup(id);
     if (!p) return;
-    m_windows[id].ptAsked = rcScreen.TopLeft();
-    g_sdl.SDL_SetWindowPosition(p, rcScreen.left, rcScreen.top);
-    g_sdl.SDL_SetWindowSize(p, std::max(1, rcScreen.Width()), std::max(1, rcScreen.Height()));
+    CPoint ptNow;
+    g_sdl.SDL_GetWindowPosition(p, &ptNow.x, &ptNow.y);
+    const CPoint pt = m_windows[id].ptAsked = m_scale.PlaceOnDisplay(rcScreen.TopLeft(), ptNow);
+    const CSize size = DisplaySize(rcScreen.Size());
+    g_sdl.SDL_SetWindowPosition(p, pt.x, pt.y);
+    g_sdl.SDL_SetWindowSize(p, size.cx, size.cy);
 }
 
 void CSdlBackend::SetNativeWindowLimits(NativeWindowId id, const NativeSizeLimits& limits)
@@ -125,8 +142,9 @@ void CSdlBackend::SetNativeWindowLimits(NativeWindowId id, const NativeSizeLimit
     CNativeWindow& w = it->second;
     g_sdl.SDL_SetWindowResizable(w.pWindow, limits.bResizable ? SDL_TRUE : SDL_FALSE);
     if (limits.bResizable) {
-        g_sdl.SDL_SetWindowMinimumSize(w.pWindow, std::max(1, limits.szMin.cx), std::max(1, limits.szMin.cy));
-        g_sdl.SDL_SetWindowMaximumSize(w.pWindow, std::max(1, limits.szMax.cx), std::max(1, limits.szMax.cy));
+        const CSize szMin = DisplaySize(limits.szMin), szMax = DisplaySize(limits.szMax);
+        g_sdl.SDL_SetWindowMinimumSize(w.pWindow, szMin.cx, szMin.cy);
+        g_sdl.SDL_SetWindowMaximumSize(w.pWindow, szMax.cx, szMax.cy);
     }
     w.functions.bResizable = limits.bResizable;
     w.functions.bMaximizable = limits.bMaximizable;
@@ -182,7 +200,7 @@ int CSdlBackend::FinishPlacements()
         BackendEvent ev;
         ev.type = BackendEventType::Moved;
         ev.window = id;
-        ev.pt = pt;
+        ev.pt = m_scale.FromDisplay(pt);
         m_pending.push_back(ev);
     }
     return nWait;
@@ -239,25 +257,36 @@ void CSdlBackend::FlashNativeWindow(NativeWindowId id, bool bInvert)
     if (SDL_Window* p = Lookup(id)) g_sdl.SDL_FlashWindow(p, bInvert ? SDL_FLASH_BRIEFLY : SDL_FLASH_CANCEL);
 }
 
+// Under a scale the rectangle is enlarged into a buffer first: a plain blit then converts it to the
+// window's format, and no pixel depends on how SDL would round a stretch.
 void CSdlBackend::Present(NativeWindowId id, const CRect& rc, const DWORD* pPixels, int nPitch)
 {
     SDL_Window* p = Lookup(id);
     SDL_Surface* pTarget = p ? g_sdl.SDL_GetWindowSurface(p) : nullptr;
-    if (!pTarget) return;
-    const int cyStore = rc.bottom; // the caller's store reaches at least this far
-    SDL_Surface* pSource = WrapPixels(pPixels, nPitch, cyStore, nPitch);
-    if (!pSource) return;
+    if (!pTarget || rc.IsRectEmpty()) return;
+    const int n = m_scale.Get();
+    SDL_Surface* pSource = nullptr;
     SDL_Rect r{rc.left, rc.top, rc.Width(), rc.Height()};
-    SDL_Rect d = r;
+    if (n == 1) {
+        const int cyStore = rc.bottom; // the caller's store reaches at least this far
+        pSource = WrapPixels(pPixels, nPitch, cyStore, nPitch);
+    } else {
+        m_enlarged.resize(static_cast<size_t>(r.w) * n * r.h * n);
+        EnlargePixels(pPixels, nPitch, rc, n, m_enlarged.data());
+        pSource = WrapPixels(m_enlarged.data(), r.w * n, r.h * n, r.w * n);
+        r = SDL_Rect{0, 0, r.w * n, r.h * n};
+    }
+    if (!pSource) return;
+    SDL_Rect d{rc.left * n, rc.top * n, r.w, r.h};
     g_sdl.SDL_UpperBlit(pSource, &r, pTarget, &d);
     g_sdl.SDL_FreeSurface(pSource);
-    g_sdl.SDL_UpdateWindowSurfaceRects(p, &r, 1);
+    g_sdl.SDL_UpdateWindowSurfaceRects(p, &d, 1);
 }
 
 CRect CSdlBackend::GetScreenRect() const
 {
     SDL_Rect r;
-    return g_sdl.SDL_GetDisplayBounds(0, &r) == 0 ? RectFromSdl(r) : CRect(0, 0, 1280, 800);
+    return m_scale.AreaFromDisplay(g_sdl.SDL_GetDisplayBounds(0, &r) == 0 ? RectFromSdl(r) : CRect(0, 0, 1280, 800));
 }
 
 // Asking costs a round trip to the window system, and the program asks whenever it goes idle; the
@@ -268,7 +297,8 @@ CRect CSdlBackend::GetWorkArea() const
     const Uint32 dwNow = g_sdl.SDL_GetTicks();
     if (m_dwWorkAreaTime && dwNow - m_dwWorkAreaTime < kKeepMs) return m_rcWorkArea;
     SDL_Rect r;
-    m_rcWorkArea = g_sdl.SDL_GetDisplayUsableBounds(0, &r) == 0 ? RectFromSdl(r) : GetScreenRect();
+    m_rcWorkArea =
+        g_sdl.SDL_GetDisplayUsableBounds(0, &r) == 0 ? m_scale.AreaFromDisplay(RectFromSdl(r)) : GetScreenRect();
     m_dwWorkAreaTime = std::max<Uint32>(1, dwNow);
     return m_rcWorkArea;
 }
@@ -280,18 +310,18 @@ bool CSdlBackend::Translate(const SDL_Event& sdl, BackendEvent& ev) const
     case SDL_QUIT: ev.type = BackendEventType::Quit; return true;
     case SDL_WINDOWEVENT:
         ev.window = static_cast<NativeWindowId>(sdl.window.windowID);
-        return TranslateWindowEvent(sdl.window, ev);
+        return TranslateWindowEvent(sdl.window, m_scale, ev);
     case SDL_MOUSEMOTION:
         ev.type = BackendEventType::MouseMove;
         ev.window = static_cast<NativeWindowId>(sdl.motion.windowID);
-        ev.pt = CPoint(sdl.motion.x, sdl.motion.y);
+        ev.pt = MousePoint(sdl.motion.x, sdl.motion.y);
         ev.nModifiers = KeyModsFromSdlMods(g_sdl.SDL_GetModState());
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         ev.type = sdl.type == SDL_MOUSEBUTTONDOWN ? BackendEventType::MouseDown : BackendEventType::MouseUp;
         ev.window = static_cast<NativeWindowId>(sdl.button.windowID);
-        ev.pt = CPoint(sdl.button.x, sdl.button.y);
+        ev.pt = MousePoint(sdl.button.x, sdl.button.y);
         ev.button = ButtonFromSdl(sdl.button.button);
         ev.nModifiers = KeyModsFromSdlMods(g_sdl.SDL_GetModState());
         return ev.button != MouseButton::None;
@@ -300,7 +330,7 @@ bool CSdlBackend::Translate(const SDL_Event& sdl, BackendEvent& ev) const
         ev.window = static_cast<NativeWindowId>(sdl.wheel.windowID);
         int x = 0, y = 0;
         g_sdl.SDL_GetMouseState(&x, &y);
-        ev.pt = CPoint(x, y);
+        ev.pt = MousePoint(x, y);
         // A desktop set to natural scrolling reports the wheel flipped; a notch up is still away from the user.
         const int nNotches = sdl.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -sdl.wheel.y : sdl.wheel.y;
         ev.nWheelDelta = nNotches * 120;

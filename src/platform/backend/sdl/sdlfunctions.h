@@ -9,9 +9,10 @@
 #define SDL_FUNCTIONS(X)                                                                                      \
     X(SDL_CreateRGBSurfaceWithFormatFrom) X(SDL_CreateSystemCursor) X(SDL_CreateWindow) X(SDL_DestroyWindow)  \
     X(SDL_FlashWindow) X(SDL_free) X(SDL_FreeCursor) X(SDL_FreeSurface) X(SDL_GetClipboardText)               \
-    X(SDL_GetDisplayBounds) X(SDL_GetDisplayUsableBounds) X(SDL_GetModState) X(SDL_GetMouseState)             \
-    X(SDL_GetTicks) X(SDL_GetWindowBordersSize) X(SDL_GetWindowFlags) X(SDL_GetWindowID)                      \
-    X(SDL_GetWindowPosition) X(SDL_GetWindowSurface) X(SDL_HideWindow) X(SDL_InitSubSystem)                   \
+    X(SDL_GetDisplayBounds) X(SDL_GetDisplayDPI) X(SDL_GetDisplayUsableBounds) X(SDL_GetModState)             \
+    X(SDL_GetMouseState) X(SDL_GetTicks) X(SDL_GetWindowBordersSize) X(SDL_GetWindowFlags)                    \
+    X(SDL_GetWindowID) X(SDL_GetWindowPosition) X(SDL_GetWindowSurface) X(SDL_HideWindow)                     \
+    X(SDL_InitSubSystem)                                                                                      \
     X(SDL_MinimizeWindow) X(SDL_PeepEvents) X(SDL_QuitSubSystem) X(SDL_RaiseWindow) X(SDL_RestoreWindow)      \
     X(SDL_SetClipboardText) X(SDL_SetCursor) X(SDL_SetHint) X(SDL_SetWindowIcon) X(SDL_SetWindowInputFocus)   \
     X(SDL_SetWindowMaximumSize) X(SDL_SetWindowMinimumSize) X(SDL_SetWindowPosition)                          \

@@ -43,6 +43,24 @@ void SetX11WindowFunctions(SDL_Window* pWindow, const X11WindowFunctions& f)
     g_x11.XFlush(pDisplay);
 }
 
+// The other size hints are SDL's: they are read and written back with the step added. Sizes are
+// then multiples of n, the minimum and maximum being multiples too.
+void SetX11SizeStep(SDL_Window* pWindow, int n)
+{
+    Display* pDisplay = nullptr;
+    Window window = 0;
+    XSizeHints* pHints = GetX11(pWindow, pDisplay, window) ? g_x11.XAllocSizeHints() : nullptr;
+    if (!pHints) return;
+    long nSupplied = 0;
+    if (!g_x11.XGetWMNormalHints(pDisplay, window, pHints, &nSupplied)) pHints->flags = 0;
+    pHints->flags |= PResizeInc | PBaseSize;
+    pHints->width_inc = pHints->height_inc = n;
+    pHints->base_width = pHints->base_height = 0;
+    g_x11.XSetWMNormalHints(pDisplay, window, pHints);
+    g_x11.XFree(pHints);
+    g_x11.XFlush(pDisplay);
+}
+
 void SetX11TransientFor(SDL_Window* pWindow, SDL_Window* pOwner)
 {
     Display* pDisplay = nullptr;
@@ -62,6 +80,17 @@ bool RaiseX11Window(SDL_Window* pWindow)
     return true;
 }
 
+float GetX11ScreenDpi()
+{
+    Display* pDisplay = g_x11.XOpenDisplay(nullptr);
+    if (!pDisplay) return 0;
+    const int nScreen = DefaultScreen(pDisplay);
+    const int nMillimetres = DisplayWidthMM(pDisplay, nScreen);
+    const float fDpi = nMillimetres > 0 ? static_cast<float>(DisplayWidth(pDisplay, nScreen)) * 25.4f / nMillimetres : 0;
+    g_x11.XCloseDisplay(pDisplay);
+    return fDpi;
+}
+
 void IgnoreX11Errors()
 {
     g_x11.XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
@@ -70,8 +99,10 @@ void IgnoreX11Errors()
 #else
 
 void SetX11WindowFunctions(SDL_Window*, const X11WindowFunctions&) {}
+void SetX11SizeStep(SDL_Window*, int) {}
 void SetX11TransientFor(SDL_Window*, SDL_Window*) {}
 bool RaiseX11Window(SDL_Window*) { return false; }
+float GetX11ScreenDpi() { return 0; }
 void IgnoreX11Errors() {}
 
 #endif

@@ -9,9 +9,11 @@
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #define X11_FUNCTIONS(X)                                                                                      \
-    X(SDL_GetWindowWMInfo) X(XChangeProperty) X(XFlush) X(XInternAtom) X(XRaiseWindow) X(XSetErrorHandler)    \
-    X(XSetTransientForHint)
+    X(SDL_GetWindowWMInfo) X(XAllocSizeHints) X(XChangeProperty) X(XCloseDisplay) X(XFlush) X(XFree)          \
+    X(XGetWMNormalHints) X(XInternAtom) X(XOpenDisplay) X(XRaiseWindow) X(XSetErrorHandler)                   \
+    X(XSetTransientForHint) X(XSetWMNormalHints)
 #else
 #define X11_FUNCTIONS(X)
 #endif

@@ -41,6 +41,8 @@ void CCommandLineInfo::ParseWindowSystemFlag(const char* pszFlag)
     if (flag == "screenshot") m_pNextValue = &m_strScreenshot;
     else if (flag == "script") m_pNextValue = &m_strScript;
     m_bHeadless |= flag == "headless" || m_pNextValue != nullptr;
+    if (flag == "scale") m_pNextValue = &m_strScale;
+    m_bScale |= flag == "scale";
     m_bShowHelp |= flag == "help";
     m_bShowVersion |= flag == "version";
 }

@@ -22,7 +22,8 @@ class CDocument;
 
 // The command line: no options of the program's own; a file name opens that file, none makes a new
 // document. The window system's own options are --headless, --screenshot FILE, --script FILE (both
-// imply --headless), --help and --version.
+// imply --headless), --scale N (the window scale, checked where the window system starts), --help
+// and --version.
 class CCommandLineInfo {
 public:
     enum { FileNew, FileOpen, FileNothing };
@@ -35,6 +36,8 @@ public:
     BOOL m_bHeadless = FALSE;
     CString m_strScreenshot;
     CString m_strScript;
+    BOOL m_bScale = FALSE; // --scale was given, its value (maybe missing) in m_strScale
+    CString m_strScale;
     BOOL m_bShowHelp = FALSE;
     BOOL m_bShowVersion = FALSE;
 
