@@ -29,14 +29,7 @@ struct PhotoFiles {
         photo.rows = MakePhotoPicture(kWidth, kHeight, 1);
         WriteFileBytes(bmp, BmpBytes(photo));
         WritePictureJpeg(jpeg.c_str(), photo, 90);
-        BYTE entries[1024] = {};
-        const FacePaletteColours colours = MakeFaceLikePalette(1);
-        for (int i = 0; i < 256; ++i) {
-            entries[4 * i] = GetRValue(colours[i]);
-            entries[4 * i + 1] = GetGValue(colours[i]);
-            entries[4 * i + 2] = GetBValue(colours[i]);
-        }
-        CreateFacePalette(palette, entries);
+        CreateFaceLikePalette(palette, 1);
     }
 };
 

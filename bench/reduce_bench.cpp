@@ -25,14 +25,7 @@ struct PhoneFixture {
     PhoneFixture()
     {
         WritePictureJpeg(jpeg.c_str(), MakePhoto(kWidth, kHeight, 1), 90);
-        const FacePaletteColours colours = MakeFaceLikePalette(1);
-        BYTE entries[1024] = {};
-        for (int i = 0; i < 256; ++i) {
-            entries[4 * i] = GetRValue(colours[i]);
-            entries[4 * i + 1] = GetGValue(colours[i]);
-            entries[4 * i + 2] = GetBValue(colours[i]);
-        }
-        CreateFacePalette(palette, entries);
+        CreateFaceLikePalette(palette, 1);
     }
 };
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <random>
 
+#include "facedata/faceimage.h"
+
 namespace {
 
 struct Colour {
@@ -128,4 +130,16 @@ DecodedPicture MakeBlownUpPhoto(int w, int h, int f, unsigned seed)
                 photo.rows[nStride * static_cast<size_t>(y) + 3 * static_cast<size_t>(x) + c] =
                     small.rows[nSmallStride * static_cast<size_t>(y / f) + 3 * static_cast<size_t>(x / f) + c];
     return photo;
+}
+
+BOOL CreateFaceLikePalette(CDIBPal& palette, unsigned seed)
+{
+    const FacePaletteColours colours = MakeFaceLikePalette(seed);
+    BYTE entries[1024] = {};
+    for (int i = 0; i < 256; ++i) {
+        entries[4 * i] = GetRValue(colours[i]);
+        entries[4 * i + 1] = GetGValue(colours[i]);
+        entries[4 * i + 2] = GetBValue(colours[i]);
+    }
+    return CreateFacePalette(palette, entries);
 }

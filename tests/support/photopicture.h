@@ -6,6 +6,8 @@
 #include "facedata/colourmatch.h"
 #include "facedata/decodedpicture.h"
 
+class CDIBPal;
+
 // Bottom-up 24-bit rows (stride (3w + 3) & ~3): a textured portrait-like scene with per-pixel noise,
 // so neighbouring pixels are near but rarely equal, like a scanned photograph.
 std::vector<BYTE> MakePhotoPicture(int w, int h, unsigned seed);
@@ -17,6 +19,8 @@ std::vector<BYTE> MakeNoisePicture(int w, int h, unsigned seed);
 // 256 colours spread over skin, hair and background tones, with a few exact duplicates so that
 // ties between equal entries occur.
 FacePaletteColours MakeFaceLikePalette(unsigned seed);
+// A face palette made of MakeFaceLikePalette's colours.
+BOOL CreateFaceLikePalette(CDIBPal& palette, unsigned seed);
 
 // MakePhotoPicture's rows as a decoded 24-bit picture.
 DecodedPicture MakePhoto(int w, int h, unsigned seed);
